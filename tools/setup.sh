@@ -1,0 +1,25 @@
+# Shared by ./run, ./test and CI. Source it; progress goes to standard error, since scripts read standard output.
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# install_packages [test]: installs what is missing of packages.txt, with its [test] section on request.
+install_packages() {
+  local last='/^\[test\]/,$d' missing=() package
+  [[ ${1:-} != test ]] || last='/^\[test\]/d'
+  for package in $(sed -e 's/#.*//' -e "$last" "$root/packages.txt"); do
+    [[ $(dpkg-query -Wf '${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
+  done
+  ((${#missing[@]})) || return 0
+
+  local as_root=(env DEBIAN_FRONTEND=noninteractive)
+  ((EUID == 0)) || as_root=(sudo "${as_root[@]}")
+  echo "Installing ${missing[*]}" >&2
+  "${as_root[@]}" apt-get update >&2 </dev/null
+  "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}" >&2 </dev/null
+}
+
+# build PRESET [TARGET]
+build() {
+  (cd "$root" && cmake --preset "$1" --log-level=WARNING >/dev/null &&
+    cmake --build --preset "$1" --target "${2:-all}") >&2 </dev/null
+}
