@@ -1,0 +1,72 @@
+#include "host/AppCatalog.h"
+
+#include <algorithm>
+#include <map>
+
+#include "host/DesktopEntries.h"
+#include "host/GLib.h"
+#include "host/SampleApps.h"
+
+namespace orvanta {
+namespace {
+
+const App* FindIn(const std::vector<App>& apps, const std::string& id) {
+  const auto found = std::find_if(apps.begin(), apps.end(), [&](const App& app) { return app.id == id; });
+  return found == apps.end() ? nullptr : &*found;
+}
+
+std::vector<App> InNameOrder(const std::vector<App>& apps) {
+  std::map<std::pair<std::string, std::string>, const App*> order;
+  for (const App& app : apps) {
+    const std::string folded = TakeText(g_utf8_casefold(app.name.c_str(), -1));
+    order[{TakeText(g_utf8_normalize(folded.c_str(), -1, G_NORMALIZE_NFD)), app.id}] = &app;
+  }
+  std::vector<App> sorted;
+  for (const auto& [key, app] : order) sorted.push_back(*app);
+  return sorted;
+}
+
+AppChanges Compare(const std::vector<App>& before, const std::vector<App>& after) {
+  AppChanges changes;
+  for (const App& app : before) {
+    if (!FindIn(after, app.id)) changes.removed.push_back(app.id);
+  }
+  for (const App& app : after) {
+    const App* old = FindIn(before, app.id);
+    if (!old) {
+      changes.added.push_back(app.id);
+    } else if (*old != app) {
+      changes.changed.push_back(app);
+    }
+  }
+  return changes;
+}
+
+}  // namespace
+
+AppCatalog::AppCatalog(std::vector<std::string> folders, bool withSamples)
+    : folders_(std::move(folders)), withSamples_(withSamples), unlisted_(UnlistedApps()) {}
+
+AppChanges AppCatalog::Rescan(const std::vector<std::string>& uninstalledSamples) {
+  std::vector<App> apps = ReadDesktopEntries(folders_);
+  for (App& sample : withSamples_ ? SampleApps() : std::vector<App>()) {
+    const bool uninstalled = std::count(uninstalledSamples.begin(), uninstalledSamples.end(), sample.id) > 0;
+    if (!uninstalled && !FindIn(apps, sample.id)) apps.push_back(std::move(sample));
+  }
+  apps = InNameOrder(apps);
+  AppChanges changes = Compare(listed_, apps);
+  listed_ = std::move(apps);
+  return changes;
+}
+
+const App* AppCatalog::Find(const std::string& id) const {
+  const App* app = FindIn(listed_, id);
+  return app ? app : FindIn(unlisted_, id);
+}
+
+bool AppCatalog::IsUninstallable(const std::string& id) const {
+  const App* app = FindIn(listed_, id);
+  return app && app->IsBundled();
+}
+
+}  // namespace orvanta

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/App.h"
+
+namespace orvanta {
+
+struct AppChanges {
+  std::vector<std::string> added;
+  std::vector<std::string> removed;
+  std::vector<App> changed;
+};
+
+// The apps that are installed now.
+class AppCatalog {
+ public:
+  AppCatalog(std::vector<std::string> folders, bool withSamples);
+
+  // Reads the folders again, and answers how the list differs from before.
+  AppChanges Rescan(const std::vector<std::string>& uninstalledSamples);
+
+  // What a launcher shows, in name order.
+  const std::vector<App>& Listed() const { return listed_; }
+  // Listed or not; null when there is no such app. Valid until the next scan.
+  const App* Find(const std::string& id) const;
+  bool IsUninstallable(const std::string& id) const;
+
+  const std::vector<std::string>& Folders() const { return folders_; }
+
+ private:
+  std::vector<std::string> folders_;
+  bool withSamples_;
+  std::vector<App> listed_;
+  std::vector<App> unlisted_;
+};
+
+}  // namespace orvanta

@@ -1,0 +1,159 @@
+#include "host/AppWidgets.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "home/HomeAppConst.h"
+
+namespace orvanta {
+namespace {
+
+constexpr int kOtherHomeOffset = 20;
+enum Action { kPress = 1, kTap = 2 };
+constexpr float kPressedTransparency = 50;
+
+int DeskOf(int storeIndex) { return storeIndex % kOtherHomeOffset; }
+
+}  // namespace
+
+const AppWidgetKind* AppWidgets::KindOf(const std::string& widgetID) const {
+  const std::optional<StoredObject> object = context_.profile.objects.Find(widgetID);
+  return object && object->type == ITEM_WIDGET ? FindAppWidgetKind(object->target) : nullptr;
+}
+
+std::string AppWidgets::StateOf(const std::string& widgetID) const {
+  return context_.profile.objects.Find(widgetID).value_or(StoredObject{}).name;
+}
+
+Vec2 AppWidgets::SizeOf(const std::string& widgetID) const {
+  const AppWidgetKind* kind = KindOf(widgetID);
+  return kind ? kind->size(StateOf(widgetID)) : Vec2{};
+}
+
+std::string AppWidgets::Add(const AppWidgetKind& kind) {
+  const Vec2 size = kind.size("");
+  int hasRoom = 0;
+  context_.Tell([&](HostCallbacks& home) { hasRoom = home.Agent_RequestItemPosition(currentDesk_, size.x, size.y); });
+  if (!hasRoom) {
+    context_.Toast("toast_no_room_for_widget");
+    return "";
+  }
+  const std::string id = context_.profile.objects.Add({.type = ITEM_WIDGET, .target = kind.id});
+  Offer(id, currentDesk_, "");
+  if (context_.profile.items.CountShowing(id) > 0) return id;
+  RemoveView(id);
+  context_.profile.objects.Delete(id);
+  return "";
+}
+
+void AppWidgets::Recreate(int storeIndex, const std::string& widgetID, const std::string& itemID) {
+  context_.mailbox.Post([=, this, generation = generation_] {
+    if (generation == generation_) Offer(widgetID, DeskOf(storeIndex), itemID);
+  });
+}
+
+void AppWidgets::Offer(const std::string& widgetID, int desk, const std::string& itemID) {
+  const AppWidgetKind* kind = KindOf(widgetID);
+  if (!kind) return;
+  RemoveView(widgetID);
+  const LayerRef layer = context_.engine.GetMainScene().CreateLayer("WidgetView_" + widgetID);
+  context_.screen.Find("HostWidgets").AddLayer(layer);
+  layer.SetInlineURL(kind->scene);
+  layer.SetSelectable(false);
+  layer.SetInheritance(QV_INHERITANCE_TRANSPARENCY);
+  layer.SetVisible(false);
+  views_[widgetID] = {.kind = kind, .layer = layer, .desk = desk, .size = SizeOf(widgetID)};
+  Refresh(widgetID);
+  context_.Tell([&](HostCallbacks& home) { home.Android_OnCreateWidget(desk, widgetID, itemID); });
+}
+
+void AppWidgets::Refresh(const std::string& widgetID) {
+  const View& view = views_.at(widgetID);
+  const std::tm now = context_.engine.LocalTime();
+  view.kind->show(view.layer.GetInlineCurrentPage(), StateOf(widgetID), now);
+  const Vec2 size = SizeOf(widgetID);
+  view.layer.SetSize(size.x, size.y);
+}
+
+void AppWidgets::RemoveView(const std::string& widgetID) {
+  if (const auto removed = views_.extract(widgetID)) removed.mapped().layer.Delete();
+}
+
+void AppWidgets::RemoveAllViews() {
+  ++generation_;
+  for (const auto& [id, view] : std::exchange(views_, {})) view.layer.Delete();
+}
+
+void AppWidgets::Place(const std::string& widgetID, int storeIndex, Vec2 center, Vec2 size) {
+  const auto found = views_.find(widgetID);
+  if (found == views_.end()) return;
+  View& view = found->second;
+  view.desk = DeskOf(storeIndex);
+  view.center = center;
+  view.placed = true;
+  if (size.x > 0 && size.y > 0) view.size = size;
+}
+
+void AppWidgets::Touch(const std::string& widgetID, int action, Vec2 point) {
+  const auto found = views_.find(widgetID);
+  if (found == views_.end()) return;
+  const View& view = found->second;
+  view.layer.SetTransparent(action == kPress ? kPressedTransparency : 0);
+  const Vec2 fraction{point.x / view.size.x, point.y / view.size.y};
+  if (action == kTap) context_.mailbox.Post([=, this] { Tap(widgetID, fraction); });
+}
+
+void AppWidgets::Tap(const std::string& widgetID, Vec2 point) {
+  if (!views_.contains(widgetID)) return;
+  const View view = views_.at(widgetID);
+  const std::string state = view.kind->tap(StateOf(widgetID), point);
+  const Vec2 before = SizeOf(widgetID);
+  const Vec2 after = view.kind->size(state);
+
+  // A desk deletes a widget that outgrows it, so ask first.
+  int hasRoom = after.x <= before.x && after.y <= before.y;
+  if (!hasRoom) {
+    context_.Tell([&](HostCallbacks& home) { hasRoom = home.Agent_RequestItemPosition(view.desk, after.x, after.y); });
+  }
+  if (!hasRoom) return context_.Toast("toast_out_of_space");
+
+  context_.profile.objects.Rename(widgetID, state);
+  Refresh(widgetID);
+  if (after != before) context_.Tell([&](HostCallbacks& home) { home.Agent_OnWidgetSizeChanged(view.desk, widgetID); });
+}
+
+void AppWidgets::SetCurrentDesk(int desk) {
+  currentDesk_ = desk;
+  placesAreStale_ = true;
+}
+
+void AppWidgets::AskForPlaces() {
+  for (const auto& [id, view] : std::map(views_)) {
+    if (view.desk != currentDesk_) continue;
+    context_.Tell([&, &id = id](HostCallbacks& home) { home.Script_UpdateWidgetPosition(currentDesk_, id); });
+  }
+}
+
+void AppWidgets::Update(bool desksAtRest) {
+  if (views_.empty()) return;
+  const LayerRef dragged = context_.engine.GetDraggingObject();
+  if (!desksAtRest || dragged) {
+    placesAreStale_ = true;
+  } else if (std::exchange(placesAreStale_, false)) {
+    AskForPlaces();
+  }
+
+  const int today = context_.engine.LocalTime().tm_yday;
+  const bool isNewDay = std::exchange(shownDay_, today) != today;
+  for (const auto& [id, view] : views_) {
+    if (isNewDay) Refresh(id);
+    const bool isDragged = dragged && dragged.GetName() == "Widget_" + id;
+    const Vec2 center = isDragged ? dragged.GetWorldPosition() : view.center;
+    const float scale = std::min({1.0f, view.size.x / view.layer.GetWidth(), view.size.y / view.layer.GetHeight()});
+    view.layer.SetPosition(center.x, center.y, 0);
+    view.layer.SetScale(scale, scale, 1);
+    view.layer.SetVisible(isDragged || (desksAtRest && view.placed && view.desk == currentDesk_));
+  }
+}
+
+}  // namespace orvanta

@@ -1,0 +1,136 @@
+#include "host/Apps.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/Encoding.h"
+#include "engine/Media.h"
+#include "engine/Paths.h"
+#include "home/HomeAppConst.h"
+#include "host/DesktopEntries.h"
+#include "host/SampleApps.h"
+
+namespace orvanta {
+namespace {
+
+constexpr std::chrono::milliseconds kQuietTime{1500};
+constexpr std::string_view kSystemIconPrefix = ":system-icon/";
+
+std::string PairsText(const std::vector<App>& apps) {
+  std::vector<std::string> fields{std::to_string(apps.size())};
+  for (const App& app : apps) {
+    const std::string name = Utf8ToCp949(app.name);
+    fields.push_back(app.id);
+    fields.push_back(name.empty() ? "?" : name);  // an empty field would shift all the others
+  }
+  return JoinWithTabs(fields);
+}
+
+}  // namespace
+
+Apps::Apps(HostContext& context, AppCatalog catalog) : context_(context), catalog_(std::move(catalog)) {
+  if (!catalog_.Folders().empty()) {
+    watcher_.emplace(catalog_.Folders(), kQuietTime, [this] { context_.mailbox.Post([this] { Rescan(); }); });
+  }
+  // What is missing now keeps its items: it may be on a disk that comes back.
+  catalog_.Rescan(context_.profile.UninstalledSamples());
+  context_.engine.GetPaths().SetIconResolver([this](const std::string& path) { return SystemIconFile(path); });
+}
+
+std::string Apps::AppBehind(const std::string& id) const {
+  if (catalog_.Find(id)) return id;
+  const std::optional<StoredObject> object = context_.profile.objects.Find(id);
+  return object && object->type == ITEM_SHORTCUT ? object->target : id;
+}
+
+const App* Apps::Find(const std::string& id) const { return catalog_.Find(AppBehind(id)); }
+
+std::string Apps::ListText() {
+  for (const App& app : catalog_.Listed()) context_.profile.LauncherPosition(app.id);
+  return PairsText(catalog_.Listed());
+}
+
+std::string Apps::NameOf(const std::string& id) const {
+  if (const App* app = Find(id)) return app->name;
+  const std::optional<StoredObject> object = context_.profile.objects.Find(id);
+  return object ? object->name : id;
+}
+
+std::string Apps::IconOf(const std::string& id) {
+  const std::string chosen = context_.profile.objects.ChosenIcon(id);
+  if (!chosen.empty()) return chosen;
+  const App* app = Find(id);
+  if (!app) return BundledIcon(AppBehind(id) == id ? "default" : "shortcut");
+  return app->IsBundled() ? app->icon : SystemIconPath(app->icon);
+}
+
+std::string Apps::ImageOf(const std::string& id) {
+  const std::string icon = IconOf(id);
+  return icon.starts_with(kSystemIconPrefix) ? icon + ".icn" : icon;
+}
+
+std::string Apps::SystemIconPath(const std::string& icon) {
+  const std::size_t index = std::find(systemIcons_.begin(), systemIcons_.end(), icon) - systemIcons_.begin();
+  if (index == systemIcons_.size()) systemIcons_.push_back(icon);
+  return std::string(kSystemIconPrefix) + std::to_string(index);
+}
+
+std::string Apps::SystemIconFile(const std::string& path) {
+  if (!path.starts_with(kSystemIconPrefix)) return "";
+  const std::size_t index = std::strtoul(path.c_str() + kSystemIconPrefix.size(), nullptr, 10);
+  if (index >= systemIcons_.size()) return "";
+  const std::string file = iconTheme_.Find(systemIcons_[index]);
+  const bool usable = !file.empty() && context_.engine.GetMedia().MeasureImage(file);
+  return usable ? file : context_.engine.GetPaths().BundledRoot() + BundledIcon("default");
+}
+
+void Apps::Start(const std::string& id, Vec2 from) {
+  const App* app = Find(id);
+  if (!app) return context_.Toast("toast_not_installed");
+  if (app->IsBundled()) {
+    const bool homeWasInFront = context_.screen.CardApp().empty();
+    tasks_.Add(app->id);
+    context_.screen.OpenCard(*app, ImageOf(id), from);
+    if (homeWasInFront) context_.mailbox.Post([this] { context_.Signal(AGENT_PAUSE); });
+  } else if (const std::optional<pid_t> process = LaunchDesktopEntry(app->entryFile)) {
+    tasks_.Add(app->id, *process);
+  } else {
+    context_.Toast("toast_cannot_start");
+  }
+}
+
+void Apps::ReturnToHome() {
+  if (context_.screen.CardApp().empty()) return;
+  context_.screen.CloseCard();
+  context_.mailbox.Post([this] { context_.Signal(AGENT_RESUME); });
+}
+
+void Apps::End(const std::string& appID) {
+  if (context_.screen.CardApp() == appID) ReturnToHome();
+  tasks_.End(appID);
+}
+
+bool Apps::IsUninstallable(const std::string& id) const { return catalog_.IsUninstallable(AppBehind(id)); }
+
+void Apps::Uninstall(const std::string& id) {
+  if (!IsUninstallable(id)) return;
+  const std::string appID = AppBehind(id);
+  End(appID);
+  context_.profile.MarkUninstalled(appID);
+  Rescan();
+}
+
+void Apps::Rescan() {
+  iconTheme_.Forget();
+  const AppChanges changes = catalog_.Rescan(context_.profile.UninstalledSamples());
+
+  // The home hears first: a launcher that is being edited stores its positions, the removed app's among them.
+  context_.Signal(AGENT_PACKAGE_REMOVED, changes.removed);
+  for (const std::string& id : changes.removed) {
+    context_.Signal(AGENT_SHORTCUT_REMOVED, context_.profile.ForgetApp(id));
+  }
+  context_.Signal(AGENT_PACKAGE_ADDED, changes.added);
+  if (!changes.changed.empty()) context_.Signal(AGENT_PACKAGE_CHANGED, PairsText(changes.changed));
+}
+
+}  // namespace orvanta

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/AppCatalog.h"
+#include "host/FolderWatcher.h"
+#include "host/HostContext.h"
+#include "host/IconTheme.h"
+#include "host/Tasks.h"
+
+namespace orvanta {
+
+// Lists, starts and uninstalls apps. Wherever an ID is taken, a shortcut's stands for its app.
+class Apps {
+ public:
+  Apps(HostContext& context, AppCatalog catalog);
+
+  const AppCatalog& Catalog() const { return catalog_; }
+  // Null when the app is not installed.
+  const App* Find(const std::string& id) const;
+  // The app list as the home reads it. Every app on it then has a launcher position.
+  std::string ListText();
+  // In UTF-8. An app that is missing goes by its ID.
+  std::string NameOf(const std::string& id) const;
+  // As the home takes it, and as a scene does: there a system icon ends in ".icn".
+  std::string IconOf(const std::string& id);
+  std::string ImageOf(const std::string& id);
+
+  // `from` is the screen point that a sample app's card grows out of.
+  void Start(const std::string& id, Vec2 from = {kScreenWidth / 2, kScreenHeight / 2});
+  // Closes the card; the app stays among the running ones.
+  void ReturnToHome();
+  std::vector<std::string> Running() { return tasks_.Running(); }
+  void End(const std::string& appID);
+  void ReapTasks() { tasks_.Reap(); }
+
+  bool IsUninstallable(const std::string& id) const;
+  void Uninstall(const std::string& id);
+  // Reads the app folders and tells the home what changed.
+  void Rescan();
+
+ private:
+  std::string AppBehind(const std::string& id) const;
+  std::string SystemIconPath(const std::string& icon);
+  std::string SystemIconFile(const std::string& path);
+
+  HostContext& context_;
+  AppCatalog catalog_;
+  IconTheme iconTheme_;
+  // The icon names behind the paths that were handed out. A name can hold anything, so a path is its index.
+  std::vector<std::string> systemIcons_;
+  Tasks tasks_;
+  std::optional<FolderWatcher> watcher_;
+};
+
+}  // namespace orvanta

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "host/FileDescriptor.h"
+
+namespace SQLite {
+class Database;
+class Statement;
+}  // namespace SQLite
+
+namespace orvanta {
+
+// The profile cannot be used; what() is the line to show.
+class ProfileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The profile's SQLite file. The first write opens a transaction and Commit() ends it, so whatever one event
+// writes is stored whole or not at all.
+class Database {
+ public:
+  using Value = std::variant<int, std::string>;
+  using Values = std::vector<Value>;
+  using Row = std::vector<std::string>;
+
+  // Opens or creates home.db in the folder; with "", a store in memory. Throws ProfileError, and then has changed
+  // nothing in an existing file.
+  explicit Database(const std::string& folder);
+  ~Database();
+
+  // Nothing was ever committed to this profile.
+  bool IsNew() const { return isNew_; }
+
+  // `sql` is always a literal: it is prepared once, and everything else is bound.
+  std::vector<Row> Query(const char* sql, const Values& values = {});
+  // The first column of every row, or of the first row ("" without one).
+  std::vector<std::string> Column(const char* sql, const Values& values = {});
+  std::string Text(const char* sql, const Values& values = {});
+
+  // After one failure every write fails until the next Commit(), which takes the earlier ones back.
+  bool Write(const char* sql, const Values& values = {});
+  // The number of the new row; 0 on failure.
+  int Insert(const char* sql, const Values& values = {});
+
+  // False when the writes since the last commit were lost.
+  bool Commit();
+
+ private:
+  void OpenFile(const std::string& folder);
+  void CheckOrCreateSchema();
+  SQLite::Statement& Prepare(const char* sql, const Values& values);
+  void Fail(const std::exception& error);
+
+  FileDescriptor lock_;
+  std::unique_ptr<SQLite::Database> db_;
+  std::map<const char*, std::unique_ptr<SQLite::Statement>> statements_;
+  bool isNew_ = false;
+  bool writing_ = false;
+  bool failed_ = false;
+};
+
+}  // namespace orvanta

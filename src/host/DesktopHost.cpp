@@ -1,0 +1,171 @@
+// Start-up, keys and the end of each step; options, themes and prompts.
+#include "host/DesktopHost.h"
+
+#include "engine/Encoding.h"
+#include "engine/Registry.h"
+#include "home/HomeAppConst.h"
+#include "host/StarterHome.h"
+#include "host/Texts.h"
+
+namespace orvanta {
+namespace {
+
+constexpr const char* kMainScene = "/host/main.qvf";
+constexpr int kDeviceTimer = 1;
+constexpr double kDeviceCheckMs = 30000;
+// An answer can ask for another; what is left after that many rounds waits for the next step.
+constexpr int kMaxMailRounds = 8;
+constexpr int kStepsOfAReload = 6;
+
+}  // namespace
+
+DesktopHost::DesktopHost(Engine& engine, const HostOptions& options)
+    : context(engine, options.profileFolder, options.wake),
+      apps(context, AppCatalog(options.appFolders, options.sampleApps)) {
+  Profile& profile = context.profile;
+  if (profile.db.IsNew() && options.starterHome) LayOutStarterHome(profile, apps.Catalog());
+  profile.objects.DeleteUnused();
+  for (const auto& [key, value] : options.options) profile.SetOption(key, value);
+  if (!options.theme.empty() && !settings.StoreTheme(options.theme)) {
+    throw std::runtime_error("there is no theme or folder named " + options.theme);
+  }
+  if (!profile.db.Commit()) throw ProfileError("the profile " + options.profileFolder + " cannot be written");
+
+  Registry& registry = engine.GetRegistry();
+  registry.AddHandler("HostEmptyPlace_OnLongPress", [this](const LayerRef&, const MessageArgs&) { OnEmptyPlaceHeld(); });
+  registry.AddHandler("HostDevice_OnTimer", [this](const LayerRef&, const MessageArgs&) {
+    apps.ReapTasks();
+    device.CheckBattery();
+  });
+}
+
+void DesktopHost::Start(HostCallbacks& home) {
+  context.Connect(home);
+  if (!context.engine.LoadMainScene(kMainScene)) throw std::runtime_error("the main scene cannot be loaded");
+  context.screen.Find("HostDevice").SetTimer(kDeviceTimer, kDeviceCheckMs);
+  for (int signal : {AGENT_CREATE, AGENT_START, AGENT_RESUME}) context.Signal(signal);
+}
+
+void DesktopHost::FinishStep(DeskState desks) {
+  desks_ = desks;
+  for (int round = 0; round < kMaxMailRounds && !context.mailbox.IsEmpty(); ++round) {
+    context.engine.Wake();
+    for (const Mailbox::Task& task : context.mailbox.Take()) context.engine.Dispatch(task);
+  }
+  appWidgets.Update(desks == DeskState::kAtRest && menus.IsHomeGroup());
+  Commit();
+}
+
+void DesktopHost::Commit() {
+  const bool reloading = reloadSteps_ > 0;
+  if (reloading) --reloadSteps_;
+  // A reload writes too, and if that fails as well another reload would not help.
+  if (context.profile.db.Commit() || reloading) return;
+
+  // The screen shows a change that the store does not have.
+  context.Toast("toast_not_saved");
+  reloadSteps_ = kStepsOfAReload;
+  apps.Rescan();
+  context.Signal(AGENT_THEME_APPLIED);
+  context.profile.db.Commit();
+}
+
+bool DesktopHost::IsWaiting() { return web_.IsBusy() || !context.mailbox.IsEmpty(); }
+
+bool DesktopHost::CoversHome() const { return context.prompts.Current() || !context.screen.CardApp().empty(); }
+
+bool DesktopHost::HandleKey(int key) {
+  if (key != KEY_HOME && key != KEY_BACK && key != KEY_MENU) return CoversHome() && !context.prompts.Current();
+  if (key != KEY_MENU && !CoversHome()) return false;
+
+  context.engine.Wake();
+  context.engine.Dispatch([&] {
+    if (!CoversHome()) {
+      context.engine.CancelTouch();
+      menus.OpenOptionMenu();
+    } else if (key == KEY_BACK && context.prompts.Current()) {
+      context.prompts.Cancel();
+    } else {
+      context.prompts.Close();
+      if (key != KEY_MENU) apps.ReturnToHome();
+    }
+  });
+  return true;
+}
+
+// The press passed through the desks. Layers further back, such as a room's icons, may still start a drag.
+void DesktopHost::OnEmptyPlaceHeld() {
+  if (desks_ != DeskState::kAtRest || !menus.IsHomeGroup()) return;
+  context.mailbox.Post([this] {
+    if (!CoversHome() && !context.engine.GetDraggingObject()) menus.OpenAddMenu();
+  });
+}
+
+std::string DesktopHost::Android_GetOptionValue(Text key) { return Utf8ToCp949(context.profile.Option(key)); }
+
+std::string DesktopHost::Android_GetCurrentThemeFile(Text partName) { return settings.ThemeFile(partName); }
+
+std::string DesktopHost::Android_GetWidgetFile(Text widgetID) {
+  // A gauge that is about to be made would be blank until the battery next changes.
+  if (widgetID == "com.orvanta.battery") context.mailbox.Post([this] { device.ReportBattery(); });
+  for (const BuiltInWidget& widget : BuiltInWidgets()) {
+    if (widget.id == widgetID) return widget.scene;
+  }
+  return "";
+}
+
+std::string DesktopHost::Android_GetLocalString(Text key) { return Utf8ToCp949(LocalText(key)); }
+
+std::string DesktopHost::Agent_GetQuickMenuTitle(int captionID) { return Utf8ToCp949(QuickMenuText(captionID)); }
+
+void DesktopHost::Android_RequestToast(int messageID) {
+  requests.Add(__func__, {messageID});
+  context.screen.ShowToast(ToastText(messageID));
+}
+
+void DesktopHost::Android_ShowToast(Text key) {
+  requests.Add(__func__, {key});
+  context.Toast(key);
+}
+
+void DesktopHost::Agent_SetOptionMenuVisible(int group) { menus.SetGroup(group); }
+
+void DesktopHost::Android_ShowContextMenu() {
+  requests.Add(__func__);
+  menus.OpenAddMenu();
+}
+
+void DesktopHost::Agent_ShowIconSetting(Text appID) {
+  requests.Add(__func__, {appID});
+  menus.OpenIconChoice(appID);
+}
+
+int DesktopHost::Android_InputText(Text title, Text initialText, int minLength, int maxLength) {
+  requests.Add(__func__, {Cp949ToUtf8(title), Cp949ToUtf8(initialText), minLength, maxLength});
+  const int id = ++lastRequestID_;
+  const auto answer = [this, id](const std::string& text) {
+    context.Tell([&](HostCallbacks& home) { home.Android_OnTextInputed(id, Utf8ToCp949(text)); });
+  };
+  context.prompts.Open({.title = Cp949ToUtf8(title),
+                        .onAnswer = answer,
+                        .initialText = Cp949ToUtf8(initialText),
+                        .minLength = minLength,
+                        .maxLength = maxLength});
+  return id;
+}
+
+void DesktopHost::Android_ShowCommonDialog(int dialogID, Text title, const std::vector<std::string>& items) {
+  Prompt prompt{.title = Cp949ToUtf8(title)};
+  std::vector<Request::Argument> arguments{dialogID, prompt.title};
+  for (const std::string& item : items) {
+    const auto choose = [this, dialogID, index = static_cast<int>(prompt.choices.size())] {
+      context.Tell([&](HostCallbacks& home) { home.Android_OnDialogSelected(dialogID, index); });
+    };
+    prompt.choices.push_back({Cp949ToUtf8(item), choose});
+    arguments.emplace_back(Cp949ToUtf8(item));
+  }
+  requests.Add(__func__, std::move(arguments));
+  context.prompts.Open(std::move(prompt));
+}
+
+}  // namespace orvanta

@@ -1,0 +1,42 @@
+#include "host/Device.h"
+
+#include "home/HomeAppConst.h"
+
+namespace orvanta {
+
+Battery Device::CurrentBattery() const {
+  return givenBattery_ ? *givenBattery_ : Battery::Read("/sys/class/power_supply");
+}
+
+void Device::CheckBattery() {
+  if (reportedBattery_ != CurrentBattery()) ReportBattery();
+}
+
+void Device::ReportBattery() {
+  const Battery battery = CurrentBattery();
+  reportedBattery_ = battery;
+  context_.Tell([&](HostCallbacks& home) { home.Android_OnBatteryChanged(battery.plug, battery.status, battery.level); });
+}
+
+void Device::SetBattery(int plug, int level) {
+  givenBattery_ = Battery::From(plug, level);
+  ReportBattery();
+}
+
+int Device::Missed(int type) const {
+  if (type == kMessages) return missedMessages_;
+  return type == kCalls ? missedCalls_ : 0;
+}
+
+void Device::SetMissed(MissedType type, int count) {
+  (type == kMessages ? missedMessages_ : missedCalls_) = count;
+  context_.Signal(type == kMessages ? AGENT_RECEIVESMS : AGENT_RECEIVECALL);
+}
+
+void Device::Tilt(float roll, float pitch) {
+  roll_ = roll;
+  pitch_ = pitch;
+  if (reportsOrientation_) context_.Signal(AGENT_CHANGE_ORIENTATION);
+}
+
+}  // namespace orvanta

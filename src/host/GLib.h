@@ -1,0 +1,42 @@
+#pragma once
+
+#include <gio/gio.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orvanta {
+
+struct GObjectUnref {
+  void operator()(gpointer object) const { g_object_unref(object); }
+};
+
+template <typename T>
+using GObjectPtr = std::unique_ptr<T, GObjectUnref>;
+
+// GLib answers null where it has no text.
+inline std::string BorrowText(const char* text) { return text ? text : ""; }
+
+inline std::string TakeText(char* text) {
+  const std::unique_ptr<char, decltype(&g_free)> owner(text, g_free);
+  return BorrowText(text);
+}
+
+// A name is one field of a list text and one line of a label.
+inline std::string OneLine(std::string text) {
+  std::replace_if(text.begin(), text.end(), [](char c) { return g_ascii_iscntrl(c); }, ' ');
+  return text;
+}
+
+// `name` under the user's data folder and then under each of the system's.
+inline std::vector<std::string> DataFolders(const std::string& name) {
+  std::vector<std::string> folders{BorrowText(g_get_user_data_dir()) + "/" + name};
+  for (const char* const* folder = g_get_system_data_dirs(); *folder; ++folder) {
+    folders.push_back(BorrowText(*folder) + "/" + name);
+  }
+  return folders;
+}
+
+}  // namespace orvanta

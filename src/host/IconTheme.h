@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace orvanta {
+
+// Finds the image file behind a desktop entry's icon name.
+class IconTheme {
+ public:
+  // Searches the user's icon theme, the themes it inherits from, the fallback theme and then loose images.
+  IconTheme();
+  // The same, with `theme` looked up in the given folders.
+  IconTheme(std::vector<std::string> baseFolders, std::string theme);
+
+  // "" when there is none. An absolute path stands for itself.
+  std::string Find(const std::string& icon);
+  // Makes the next look-up read the disk again.
+  void Forget();
+
+ private:
+  void AddTheme(const std::string& theme, std::vector<std::string>& visited);
+  std::string Search(const std::string& icon);
+
+  std::vector<std::string> baseFolders_;
+  std::string theme_;
+  // Best first; filled at the first look-up.
+  std::vector<std::string> folders_;
+  std::map<std::string, std::string> found_;
+};
+
+}  // namespace orvanta

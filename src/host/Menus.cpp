@@ -1,0 +1,137 @@
+// The option menu with its pages, and the menu that adds things.
+#include "host/Menus.h"
+
+#include "host/SampleApps.h"
+
+namespace orvanta {
+namespace {
+
+enum Group { kHomeGroup = 0, kPagesByPosition = 1, kPagesByName = 2 };
+enum Command { kEditIcons = 10, kUninstall = 11, kSortByName = 12, kSortByPosition = 13 };
+constexpr int kMaxOptionLength = 200;
+
+std::string ValueInForce(Profile& profile, const OptionInfo& option) {
+  const std::string stored = profile.Option(option.key);
+  return stored.empty() ? option.unset : stored;
+}
+
+std::string LabelOf(const OptionInfo& option, const std::string& text) {
+  for (const OptionValue& value : option.values) {
+    if (value.text == text) return value.label;
+  }
+  return text.empty() ? "Not set" : text;
+}
+
+}  // namespace
+
+bool Menus::IsHomeGroup() const { return group_ == kHomeGroup; }
+
+void Menus::OpenOptionMenu() {
+  std::vector<Choice> choices;
+  const auto offer = [&](const char* label, int command) {
+    choices.push_back({label, [=, this] { SendCommand(command); }});
+  };
+  if (IsHomeGroup()) {
+    choices.push_back({"Add", [this] { OpenAddMenu(); }});
+  } else {
+    offer("Edit icons", kEditIcons);
+    offer("Uninstall", kUninstall);
+  }
+  if (group_ == kPagesByPosition) offer("Sort by name", kSortByName);
+  if (group_ == kPagesByName) offer("Custom order", kSortByPosition);
+  choices.push_back({"Theme", [this] { OpenThemes(); }});
+  choices.push_back({"Settings", [this] { OpenSettings(); }});
+  context_.prompts.Open({.title = "Menu", .choices = std::move(choices)});
+}
+
+void Menus::SendCommand(int command) {
+  if (command == kSortByName || command == kSortByPosition) {
+    context_.profile.SetOption("common:IconSortKind", command == kSortByPosition ? "1" : "0");
+  }
+  context_.Tell([&](HostCallbacks& home) { home.Android_OnLauncherOptionMenu(command); });
+}
+
+void Menus::OpenThemes() {
+  Prompt prompt{.title = "Theme", .onCancel = [this] { OpenOptionMenu(); }};
+  for (const std::string& name : settings_.BundledThemes()) {
+    prompt.choices.push_back(
+        {.label = name, .action = [=, this] { settings_.ApplyTheme(name); }, .current = name == settings_.Theme()});
+  }
+  context_.prompts.Open(std::move(prompt));
+}
+
+void Menus::OpenSettings() {
+  Prompt prompt{.title = "Settings"};
+  for (const OptionInfo& option : settings_.Options()) {
+    prompt.choices.push_back(
+        {option.label, [=, this] { OpenOption(option); }, LabelOf(option, ValueInForce(context_.profile, option))});
+  }
+  context_.prompts.Open(std::move(prompt));
+}
+
+void Menus::OpenOption(const OptionInfo& option) {
+  const std::string inForce = ValueInForce(context_.profile, option);
+  const auto set = [this, key = option.key](const std::string& text) {
+    settings_.Set(key, text);
+    OpenSettings();
+  };
+  Prompt prompt{.title = option.label, .onCancel = [this] { OpenSettings(); }};
+  for (const OptionValue& value : option.values) {
+    prompt.choices.push_back({.label = value.label, .action = [=] { set(value.text); }, .current = value.text == inForce});
+  }
+  if (option.values.empty()) {
+    prompt.onAnswer = set;
+    prompt.initialText = inForce;
+    prompt.maxLength = kMaxOptionLength;
+  }
+  context_.prompts.Open(std::move(prompt));
+}
+
+void Menus::OpenAddMenu() {
+  const std::string images = "*/shared/widgets/android/images/";
+  context_.prompts.Open(
+      {.title = "Add",
+       .choices = {
+           {"Folder", [this] { additions_.AddFolder(); }, "", images + "ic_launcher_folder.png"},
+           {"Live folder", [this] { OpenAddPage("Live folder", LiveFolderChoices()); }, "",
+            images + "ic_launcher_live_folder.png"},
+           {"Shortcut", [this] { OpenAddPage("Shortcut", ShortcutChoices()); }, "", BundledIcon("shortcut")},
+           {"Widget", [this] { OpenAddPage("Widget", WidgetChoices()); }, "", BundledIcon("default")},
+       }});
+}
+
+void Menus::OpenAddPage(std::string title, std::vector<Choice> choices) {
+  context_.prompts.Open({.title = std::move(title), .choices = std::move(choices), .onCancel = [this] { OpenAddMenu(); }});
+}
+
+std::vector<Choice> Menus::LiveFolderChoices() {
+  std::vector<Choice> choices;
+  for (const LiveFolderSource& source : LiveFolderSources()) {
+    choices.push_back({source.name, [this, source] { additions_.AddLiveFolder(source); }});
+  }
+  return choices;
+}
+
+std::vector<Choice> Menus::ShortcutChoices() {
+  std::vector<Choice> choices;
+  for (const App& app : apps_.Catalog().Listed()) {
+    choices.push_back(AppChoice(app.id, [this, id = app.id] { additions_.AddShortcut(id); }));
+  }
+  return choices;
+}
+
+std::vector<Choice> Menus::WidgetChoices() {
+  std::vector<Choice> choices;
+  const auto offer = [&](const auto& widget) {
+    choices.push_back({widget.name, [this, id = widget.id] { additions_.AddWidget(id); }, "", BundledIcon(widget.iconKey)});
+  };
+  for (const BuiltInWidget& widget : BuiltInWidgets()) offer(widget);
+  for (const AppWidgetKind& kind : AppWidgetKinds()) offer(kind);
+  return choices;
+}
+
+Choice Menus::AppChoice(const std::string& id, Action action) {
+  return {.label = apps_.NameOf(id), .action = std::move(action), .icon = apps_.ImageOf(id)};
+}
+
+}  // namespace orvanta

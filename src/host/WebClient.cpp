@@ -1,0 +1,77 @@
+#include "host/WebClient.h"
+
+#include <curl/curl.h>
+#include <strings.h>
+
+#include <memory>
+
+namespace orvanta {
+namespace {
+
+constexpr long kTimeLimitSeconds = 15;
+constexpr long kMaxRedirects = 5;
+constexpr std::size_t kSizeLimit = 1 << 20;
+constexpr std::size_t kMaxTransfers = 16;
+constexpr const char* kProtocols = "http,https";
+
+std::size_t Receive(char* data, std::size_t, std::size_t size, void* out) {
+  auto& body = *static_cast<std::string*>(out);
+  if (body.size() + size > kSizeLimit) return 0;
+  body.append(data, size);
+  return size;
+}
+
+int ShouldGiveUp(void* closing, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return static_cast<std::atomic<bool>*>(closing)->load();
+}
+
+WebAnswer Transfer(const std::string& address, std::atomic<bool>& closing) {
+  const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), curl_easy_cleanup);
+  CURL* curl = handle.get();
+  if (!curl) return {};
+  std::string body;
+  curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, kProtocols);
+  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT, kTimeLimitSeconds);
+  curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl, CURLOPT_USERAGENT, "Orvanta");
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Receive);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, ShouldGiveUp);
+  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &closing);
+  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  if (curl_easy_perform(curl) != CURLE_OK) return {};
+  return {true, std::move(body)};
+}
+
+}  // namespace
+
+bool IsWebAddress(const std::string& address) {
+  const auto begins = [&](std::string_view prefix) {
+    return strncasecmp(address.c_str(), prefix.data(), prefix.size()) == 0;
+  };
+  return begins("http://") || begins("https://");
+}
+
+WebClient::~WebClient() { closing_ = true; }
+
+void WebClient::Fetch(const std::string& address, std::function<void(const WebAnswer&)> done) {
+  const bool crowded = IsBusy() && transfers_.size() >= kMaxTransfers;
+  if (crowded || !IsWebAddress(address)) return mailbox_.Post([done] { done({}); });
+  transfers_.push_back(std::async(std::launch::async, [this, address, done] {
+    mailbox_.Post([done, answer = Transfer(address, closing_)] { done(answer); });
+  }));
+}
+
+bool WebClient::IsBusy() {
+  std::erase_if(transfers_, [](const std::future<void>& transfer) {
+    return transfer.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
+  return !transfers_.empty();
+}
+
+}  // namespace orvanta
