@@ -9,9 +9,9 @@ namespace {
 enum FolderKind { kNormalFolder = 1, kLiveFolder = 2 };
 
 constexpr BuiltInWidget kBuiltInWidgets[] = {
-    {"com.orvanta.clock", "Clock", "alarm", ""},
-    {"com.orvanta.search", "Search", "search", ""},
-    {"com.orvanta.battery", "Battery", "settings", "/widgets/battery/battery.qvf"},
+    {WIDGET_ID_CLOCK, "Clock", "alarm", ""},
+    {WIDGET_ID_SEARCH, "Search", "search", ""},
+    {kBatteryWidgetID, "Battery", "settings", "/widgets/battery/battery.qvf"},
     {"com.orvanta.task", "Tasks", "default", "/widgets/task/task.qvf"},
     {"com.orvanta.weather", "Weather", "weather", "/widgets/weather/weather.qvf"},
 };
@@ -33,7 +33,7 @@ std::span<const BuiltInWidget> BuiltInWidgets() { return kBuiltInWidgets; }
 
 std::span<const LiveFolderSource> LiveFolderSources() { return kLiveFolderSources; }
 
-std::string FolderIcon(const Profile& profile, const std::string& folderID, bool open) {
+std::string FolderIconPath(const Profile& profile, const std::string& folderID, bool open) {
   const std::string chosen = profile.objects.ChosenIcon(folderID);
   if (!chosen.empty()) return chosen;
   const std::string images = "*/shared/widgets/android/images/";
@@ -55,11 +55,10 @@ std::string Additions::AddShortcut(const std::string& appID) {
 std::string Additions::Offer(const StoredObject& object) {
   const std::string id = context_.profile.objects.Add(object);
   if (id.empty()) return "";
-  bool placed = false;
-  context_.Tell([&](HostCallbacks& home) {
-    const int kind = object.type == ITEM_LIVE_FOLDER ? kLiveFolder : kNormalFolder;
-    placed = object.type == ITEM_SHORTCUT ? home.Android_OnShortcutCreated(id) : home.Android_OnFolderCreated(kind, id);
-  });
+  HostCallbacks& home = context_.Home();
+  const int kind = object.type == ITEM_LIVE_FOLDER ? kLiveFolder : kNormalFolder;
+  const bool placed = object.type == ITEM_SHORTCUT ? home.Android_OnShortcutCreated(id)
+                                                   : home.Android_OnFolderCreated(kind, id);
   if (!placed) context_.profile.objects.Delete(id);
   return placed ? id : "";
 }
@@ -68,7 +67,7 @@ std::string Additions::AddWidget(const std::string& id) {
   if (const AppWidgetKind* kind = FindAppWidgetKind(id)) return appWidgets_.Add(*kind);
   // This callback has no answer; the store shows whether a desk took the widget.
   const int before = context_.profile.items.CountShowing(id);
-  context_.Tell([&](HostCallbacks& home) { home.Android_OnOrvantaWidgetCreated(id); });
+  context_.Home().Android_OnOrvantaWidgetCreated(id);
   return context_.profile.items.CountShowing(id) > before ? id : "";
 }
 

@@ -8,6 +8,8 @@
 
 namespace orvanta {
 
+inline constexpr char kBatteryWidgetID[] = "com.orvanta.battery";
+
 // A widget that is a scene of the home's own.
 struct BuiltInWidget {
   const char* id;
@@ -29,10 +31,10 @@ struct LiveFolderSource {
 std::span<const LiveFolderSource> LiveFolderSources();
 
 // The icon of a folder or live folder, as it rests or with an item held over it.
-std::string FolderIcon(const Profile& profile, const std::string& folderID, bool open);
+std::string FolderIconPath(const Profile& profile, const std::string& folderID, bool open);
 
-// Makes new things and offers them to the current desk. Each function answers the thing's ID, or "" when it was
-// refused, and then leaves nothing of it in the profile.
+// Makes new things and offers them to the current desk. Each function answers the thing's ID, or "" when it
+// was refused, and then leaves nothing of it in the profile.
 class Additions {
  public:
   Additions(HostContext& context, Apps& apps, AppWidgets& appWidgets)

@@ -32,9 +32,7 @@ Vec2 AppWidgets::SizeOf(const std::string& widgetID) const {
 
 std::string AppWidgets::Add(const AppWidgetKind& kind) {
   const Vec2 size = kind.size("");
-  int hasRoom = 0;
-  context_.Tell([&](HostCallbacks& home) { hasRoom = home.Agent_RequestItemPosition(currentDesk_, size.x, size.y); });
-  if (!hasRoom) {
+  if (!context_.Home().Agent_RequestItemPosition(currentDesk_, size.x, size.y)) {
     context_.Toast("toast_no_room_for_widget");
     return "";
   }
@@ -64,7 +62,7 @@ void AppWidgets::Offer(const std::string& widgetID, int desk, const std::string&
   layer.SetVisible(false);
   views_[widgetID] = {.kind = kind, .layer = layer, .desk = desk, .size = SizeOf(widgetID)};
   Refresh(widgetID);
-  context_.Tell([&](HostCallbacks& home) { home.Android_OnCreateWidget(desk, widgetID, itemID); });
+  context_.Home().Android_OnCreateWidget(desk, widgetID, itemID);
 }
 
 void AppWidgets::Refresh(const std::string& widgetID) {
@@ -111,15 +109,13 @@ void AppWidgets::Tap(const std::string& widgetID, Vec2 point) {
   const Vec2 after = view.kind->size(state);
 
   // A desk deletes a widget that outgrows it, so ask first.
-  int hasRoom = after.x <= before.x && after.y <= before.y;
-  if (!hasRoom) {
-    context_.Tell([&](HostCallbacks& home) { hasRoom = home.Agent_RequestItemPosition(view.desk, after.x, after.y); });
-  }
-  if (!hasRoom) return context_.Toast("toast_out_of_space");
+  const bool grows = after.x > before.x || after.y > before.y;
+  if (grows && !context_.Home().Agent_RequestItemPosition(view.desk, after.x, after.y))
+    return context_.Toast("toast_out_of_space");
 
   context_.profile.objects.Rename(widgetID, state);
   Refresh(widgetID);
-  if (after != before) context_.Tell([&](HostCallbacks& home) { home.Agent_OnWidgetSizeChanged(view.desk, widgetID); });
+  if (after != before) context_.Home().Agent_OnWidgetSizeChanged(view.desk, widgetID);
 }
 
 void AppWidgets::SetCurrentDesk(int desk) {
@@ -128,9 +124,8 @@ void AppWidgets::SetCurrentDesk(int desk) {
 }
 
 void AppWidgets::AskForPlaces() {
-  for (const auto& [id, view] : std::map(views_)) {
-    if (view.desk != currentDesk_) continue;
-    context_.Tell([&, &id = id](HostCallbacks& home) { home.Script_UpdateWidgetPosition(currentDesk_, id); });
+  for (const auto& [id, view] : views_) {
+    if (view.desk == currentDesk_) context_.Home().Script_UpdateWidgetPosition(currentDesk_, id);
   }
 }
 
@@ -149,7 +144,8 @@ void AppWidgets::Update(bool desksAtRest) {
     if (isNewDay) Refresh(id);
     const bool isDragged = dragged && dragged.GetName() == "Widget_" + id;
     const Vec2 center = isDragged ? dragged.GetWorldPosition() : view.center;
-    const float scale = std::min({1.0f, view.size.x / view.layer.GetWidth(), view.size.y / view.layer.GetHeight()});
+    const float scale =
+        std::min({1.0f, view.size.x / view.layer.GetWidth(), view.size.y / view.layer.GetHeight()});
     view.layer.SetPosition(center.x, center.y, 0);
     view.layer.SetScale(scale, scale, 1);
     view.layer.SetVisible(isDragged || (desksAtRest && view.placed && view.desk == currentDesk_));

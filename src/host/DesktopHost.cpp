@@ -32,7 +32,8 @@ DesktopHost::DesktopHost(Engine& engine, const HostOptions& options)
   if (!profile.db.Commit()) throw ProfileError("the profile " + options.profileFolder + " cannot be written");
 
   Registry& registry = engine.GetRegistry();
-  registry.AddHandler("HostEmptyPlace_OnLongPress", [this](const LayerRef&, const MessageArgs&) { OnEmptyPlaceHeld(); });
+  registry.AddHandler("HostEmptyPlace_OnLongPress",
+                      [this](const LayerRef&, const MessageArgs&) { OnEmptyPlaceHeld(); });
   registry.AddHandler("HostDevice_OnTimer", [this](const LayerRef&, const MessageArgs&) {
     apps.ReapTasks();
     device.CheckBattery();
@@ -72,10 +73,13 @@ void DesktopHost::Commit() {
 
 bool DesktopHost::IsWaiting() { return web_.IsBusy() || !context.mailbox.IsEmpty(); }
 
-bool DesktopHost::CoversHome() const { return context.prompts.Current() || !context.screen.CardApp().empty(); }
+bool DesktopHost::CoversHome() const {
+  return context.prompts.Current() || !context.screen.CardApp().empty();
+}
 
 bool DesktopHost::HandleKey(int key) {
-  if (key != KEY_HOME && key != KEY_BACK && key != KEY_MENU) return CoversHome() && !context.prompts.Current();
+  if (key != KEY_HOME && key != KEY_BACK && key != KEY_MENU)
+    return CoversHome() && !context.prompts.Current();
   if (key != KEY_MENU && !CoversHome()) return false;
 
   context.engine.Wake();
@@ -107,7 +111,7 @@ std::string DesktopHost::Android_GetCurrentThemeFile(Text partName) { return set
 
 std::string DesktopHost::Android_GetWidgetFile(Text widgetID) {
   // A gauge that is about to be made would be blank until the battery next changes.
-  if (widgetID == "com.orvanta.battery") context.mailbox.Post([this] { device.ReportBattery(); });
+  if (widgetID == kBatteryWidgetID) context.mailbox.Post([this] { device.ReportBattery(); });
   for (const BuiltInWidget& widget : BuiltInWidgets()) {
     if (widget.id == widgetID) return widget.scene;
   }
@@ -116,7 +120,9 @@ std::string DesktopHost::Android_GetWidgetFile(Text widgetID) {
 
 std::string DesktopHost::Android_GetLocalString(Text key) { return Utf8ToCp949(LocalText(key)); }
 
-std::string DesktopHost::Agent_GetQuickMenuTitle(int captionID) { return Utf8ToCp949(QuickMenuText(captionID)); }
+std::string DesktopHost::Agent_GetQuickMenuTitle(int captionID) {
+  return Utf8ToCp949(QuickMenuText(captionID));
+}
 
 void DesktopHost::Android_RequestToast(int messageID) {
   requests.Add(__func__, {messageID});
@@ -144,7 +150,7 @@ int DesktopHost::Android_InputText(Text title, Text initialText, int minLength, 
   requests.Add(__func__, {Cp949ToUtf8(title), Cp949ToUtf8(initialText), minLength, maxLength});
   const int id = ++lastRequestID_;
   const auto answer = [this, id](const std::string& text) {
-    context.Tell([&](HostCallbacks& home) { home.Android_OnTextInputed(id, Utf8ToCp949(text)); });
+    context.Home().Android_OnTextInputed(id, Utf8ToCp949(text));
   };
   context.prompts.Open({.title = Cp949ToUtf8(title),
                         .onAnswer = answer,
@@ -156,10 +162,10 @@ int DesktopHost::Android_InputText(Text title, Text initialText, int minLength, 
 
 void DesktopHost::Android_ShowCommonDialog(int dialogID, Text title, const std::vector<std::string>& items) {
   Prompt prompt{.title = Cp949ToUtf8(title)};
-  std::vector<Request::Argument> arguments{dialogID, prompt.title};
+  std::vector<HostRequest::Argument> arguments{dialogID, prompt.title};
   for (const std::string& item : items) {
     const auto choose = [this, dialogID, index = static_cast<int>(prompt.choices.size())] {
-      context.Tell([&](HostCallbacks& home) { home.Android_OnDialogSelected(dialogID, index); });
+      context.Home().Android_OnDialogSelected(dialogID, index);
     };
     prompt.choices.push_back({Cp949ToUtf8(item), choose});
     arguments.emplace_back(Cp949ToUtf8(item));

@@ -61,8 +61,8 @@ void DesktopHost::Android_RequestSignal(int signal) {
 int DesktopHost::Agent_GetMissedContentType(Text appID) {
   const App* app = apps.Find(appID);
   const std::string& id = app ? app->id : appID;
-  if (id == APP_ID_MESSAGE) return Device::kMessages;
-  return id == APP_ID_PHONE ? Device::kCalls : Device::kNothing;
+  if (id == APP_ID_MESSAGE) return kMissedMessages;
+  return id == APP_ID_PHONE ? kMissedCalls : kMissedNothing;
 }
 
 int DesktopHost::Agent_GetMissedContentCount(int contentType) { return device.Missed(contentType); }
@@ -76,7 +76,8 @@ HostSize DesktopHost::Android_GetWidgetSize(Text widgetID) {
   return {size.x, size.y};
 }
 
-void DesktopHost::Android_SetWidgetPosition(Text widgetID, int storeIndex, float x, float y, float width, float height) {
+void DesktopHost::Android_SetWidgetPosition(Text widgetID, int storeIndex, float x, float y, float width,
+                                            float height) {
   appWidgets.Place(widgetID, storeIndex, {x, y}, {width, height});
 }
 

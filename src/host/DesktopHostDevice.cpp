@@ -16,11 +16,16 @@ constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
 
 }  // namespace
 
-void DesktopHost::Android_SetTransparent(int transparent) { context.screen.ShowSystemWallpaper(transparent != 0); }
+void DesktopHost::Android_SetTransparent(int transparent) {
+  context.screen.ShowSystemWallpaper(transparent != 0);
+}
 
-void DesktopHost::Android_SetLiveWallpaperPosition(float x, float) { context.screen.ScrollSystemWallpaper(x); }
+void DesktopHost::Android_SetLiveWallpaperPosition(float x, float) {
+  context.screen.ScrollSystemWallpaper(x);
+}
 
-// A desktop can be tilted by its keys but never shaken: there is nothing to report, and the acceleration is 0.
+// A desktop can be tilted by its keys but never shaken: there is nothing to report, and the acceleration is
+// 0.
 void DesktopHost::Android_StartAccelerometer() {}
 void DesktopHost::Android_EndAccelerometer() {}
 float DesktopHost::Android_GetAccelerometerValueY() { return 0; }
@@ -31,7 +36,9 @@ void DesktopHost::Android_EndOrientation() { device.ReportOrientation(false); }
 float DesktopHost::Android_GetOrientationValueRoll() { return device.Roll(); }
 float DesktopHost::Android_GetOrientationValuePitch() { return device.Pitch(); }
 
-std::int64_t DesktopHost::Android_GetCurrentTimeAsMsec() { return static_cast<std::int64_t>(context.engine.Now()); }
+std::int64_t DesktopHost::Android_GetCurrentTimeAsMsec() {
+  return static_cast<std::int64_t>(context.engine.Now());
+}
 
 HostTime DesktopHost::Android_GetCurrentTimeRec() {
   const std::int64_t now = Android_GetCurrentTimeAsMsec();
@@ -49,7 +56,7 @@ std::int64_t DesktopHost::Android_GetElapsedRealTime() {
 void DesktopHost::Android_Vibrate(int milliseconds) { requests.Add(__func__, {milliseconds}); }
 
 void DesktopHost::Android_RequestRunningTaskInfo() {
-  context.mailbox.Post([this] { context.Tell([](HostCallbacks& home) { home.Android_OnResponseTaskInfo(); }); });
+  context.mailbox.Post([this] { context.Home().Android_OnResponseTaskInfo(); });
 }
 
 int DesktopHost::Android_GetRunningTaskCount() { return static_cast<int>(apps.Running().size()); }
@@ -65,7 +72,7 @@ int DesktopHost::Android_RequestHttpService(Text address) {
   web_.Fetch(address, [this, id](const WebAnswer& answer) {
     // What is not UTF-8 is taken to be in the home's own code page.
     const std::string text = IsUtf8(answer.body) ? Utf8ToCp949(answer.body) : answer.body;
-    context.Tell([&](HostCallbacks& home) { home.Android_OnResponseHttpService(id, text, answer.success); });
+    context.Home().Android_OnResponseHttpService(id, text, answer.success);
   });
   return id;
 }

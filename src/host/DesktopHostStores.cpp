@@ -28,7 +28,9 @@ void DesktopHost::Android_UpdateLauncherItemIndex(Text appID, int position) {
   context.profile.SetLauncherPosition(appID, position);
 }
 
-void DesktopHost::Android_MoveLauncherItem(Text appID, int position) { Android_UpdateLauncherItemIndex(appID, position); }
+void DesktopHost::Android_MoveLauncherItem(Text appID, int position) {
+  Android_UpdateLauncherItemIndex(appID, position);
+}
 
 // ---- Desks
 
@@ -45,9 +47,11 @@ HostCell DesktopHost::Android_GetDeskItemPos(Text itemID) {
   return {item.x, item.y};
 }
 
-std::string DesktopHost::Android_GetItemFromPosition(int storeIndex, int cellX, int cellY, int columns, int rows) {
+std::string DesktopHost::Android_GetItemFromPosition(int storeIndex, int cellX, int cellY, int columns,
+                                                     int rows) {
   for (const StoredItem& item : context.profile.items.List(Store::kDesk, std::to_string(storeIndex))) {
-    if (item.x >= cellX && item.x < cellX + columns && item.y >= cellY && item.y < cellY + rows) return item.id;
+    if (item.x >= cellX && item.x < cellX + columns && item.y >= cellY && item.y < cellY + rows)
+      return item.id;
   }
   return "";
 }
@@ -61,11 +65,15 @@ std::string DesktopHost::Android_MoveDeskItem(Text itemID, int storeIndex, int c
   return itemID;
 }
 
-void DesktopHost::Android_DeleteDeskItem(Text itemID, bool) { context.profile.items.Delete(Store::kDesk, itemID); }
+void DesktopHost::Android_DeleteDeskItem(Text itemID, bool) {
+  context.profile.items.Delete(Store::kDesk, itemID);
+}
 
 // ---- The dock
 
-std::string DesktopHost::Android_GetDockbarItems() { return IdList(context.profile.items.List(Store::kDock, "")); }
+std::string DesktopHost::Android_GetDockbarItems() {
+  return IdList(context.profile.items.List(Store::kDock, ""));
+}
 
 int DesktopHost::Android_GetDockbarItemType(Text itemID) { return Item(Store::kDock, itemID).type; }
 
@@ -75,7 +83,9 @@ std::string DesktopHost::Android_AddDockbarItem(int index, int itemType, Text ap
   return context.profile.items.InsertInDock(index, itemType, appID);
 }
 
-void DesktopHost::Android_DeleteDockbarItem(Text itemID, bool) { context.profile.items.Delete(Store::kDock, itemID); }
+void DesktopHost::Android_DeleteDockbarItem(Text itemID, bool) {
+  context.profile.items.Delete(Store::kDock, itemID);
+}
 
 // ---- Folders
 
@@ -84,7 +94,7 @@ std::string DesktopHost::Android_GetFolderName(Text folderID) {
 }
 
 std::string DesktopHost::Android_GetFolderIcon(Text folderID, int state) {
-  return FolderIcon(context.profile, folderID, state == 1);
+  return FolderIconPath(context.profile, folderID, state == 1);
 }
 
 std::string DesktopHost::Android_GetFolderItems(Text folderID) {
@@ -100,7 +110,9 @@ std::string DesktopHost::Android_AddFolderItem(Text folderID, int itemType, Text
   return context.profile.items.Append(Store::kFolder, folderID, itemType, appID);
 }
 
-void DesktopHost::Android_DeleteFolderItem(Text itemID, bool) { context.profile.items.Delete(Store::kFolder, itemID); }
+void DesktopHost::Android_DeleteFolderItem(Text itemID, bool) {
+  context.profile.items.Delete(Store::kFolder, itemID);
+}
 
 void DesktopHost::Android_DeleteFolder(Text folderID) { context.profile.ForgetObject(folderID); }
 
@@ -122,7 +134,9 @@ std::string DesktopHost::Android_GetExtItems(Text containerID, int itemType) {
 
 int DesktopHost::Android_GetExtItemType(Text itemID) { return Item(Store::kExtra, itemID).type; }
 
-std::string DesktopHost::Android_GetExtItemName(Text itemID) { return Utf8ToCp949(Item(Store::kExtra, itemID).name); }
+std::string DesktopHost::Android_GetExtItemName(Text itemID) {
+  return Utf8ToCp949(Item(Store::kExtra, itemID).name);
+}
 
 std::string DesktopHost::Android_GetExtItemRefID(Text itemID) { return Item(Store::kExtra, itemID).ref; }
 

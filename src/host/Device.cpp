@@ -15,7 +15,7 @@ void Device::CheckBattery() {
 void Device::ReportBattery() {
   const Battery battery = CurrentBattery();
   reportedBattery_ = battery;
-  context_.Tell([&](HostCallbacks& home) { home.Android_OnBatteryChanged(battery.plug, battery.status, battery.level); });
+  context_.Home().Android_OnBatteryChanged(battery.plug, battery.status, battery.level);
 }
 
 void Device::SetBattery(int plug, int level) {
@@ -24,13 +24,13 @@ void Device::SetBattery(int plug, int level) {
 }
 
 int Device::Missed(int type) const {
-  if (type == kMessages) return missedMessages_;
-  return type == kCalls ? missedCalls_ : 0;
+  if (type == kMissedMessages) return missedMessages_;
+  return type == kMissedCalls ? missedCalls_ : 0;
 }
 
-void Device::SetMissed(MissedType type, int count) {
-  (type == kMessages ? missedMessages_ : missedCalls_) = count;
-  context_.Signal(type == kMessages ? AGENT_RECEIVESMS : AGENT_RECEIVECALL);
+void Device::SetMissed(int type, int count) {
+  (type == kMissedMessages ? missedMessages_ : missedCalls_) = count;
+  context_.Signal(type == kMissedMessages ? AGENT_RECEIVESMS : AGENT_RECEIVECALL);
 }
 
 void Device::Tilt(float roll, float pitch) {

@@ -10,8 +10,6 @@ namespace orvanta {
 // What a phone reports about itself. Only the battery is real here; a script or the window gives the rest.
 class Device {
  public:
-  enum MissedType { kNothing = -1, kMessages = 1, kCalls = 2 };
-
   explicit Device(HostContext& context) : context_(context) {}
 
   // Tells the home when the battery's state has changed.
@@ -21,8 +19,9 @@ class Device {
   // From now on the machine's own battery is ignored.
   void SetBattery(int plug, int level);
 
+  // Of kMissedMessages or kMissedCalls.
   int Missed(int type) const;
-  void SetMissed(MissedType type, int count);
+  void SetMissed(int type, int count);
 
   void ReportOrientation(bool on) { reportsOrientation_ = on; }
   // In degrees.

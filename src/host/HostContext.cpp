@@ -7,22 +7,19 @@ namespace orvanta {
 HostContext::HostContext(Engine& engine, const std::string& profileFolder, Mailbox::Task wake)
     : engine(engine), profile(profileFolder), mailbox(std::move(wake)), screen(engine) {}
 
-void HostContext::Tell(const std::function<void(HostCallbacks&)>& call) {
-  if (!home_) return;
-  engine.Wake();
-  engine.Dispatch([&] { call(*home_); });
+HostCallbacks& HostContext::Home() const {
+  if (!home_) throw std::logic_error("the home has not been started");
+  return *home_;
 }
 
-void HostContext::Signal(int signal) {
-  Tell([&](HostCallbacks& home) { home.Android_OnAgentChanged(signal); });
-}
+void HostContext::Signal(int signal) { Home().Android_OnAgentChanged(signal); }
 
 void HostContext::Signal(int signal, const std::vector<std::string>& ids) {
   if (!ids.empty()) Signal(signal, std::to_string(ids.size()) + "\t" + JoinWithTabs(ids));
 }
 
 void HostContext::Signal(int signal, const std::string& text) {
-  Tell([&](HostCallbacks& home) { home.Android_OnAgentChangedWithString(signal, text); });
+  Home().Android_OnAgentChangedWithString(signal, text);
 }
 
 void HostContext::Toast(const std::string& key) { screen.ShowToast(LocalText(key)); }

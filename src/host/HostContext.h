@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,8 +19,8 @@ class HostContext {
 
   void Connect(HostCallbacks& home) { home_ = &home; }
 
-  // Calls the home now. Not for use inside a call of the home's: there the answer goes through the mailbox.
-  void Tell(const std::function<void(HostCallbacks& home)>& call);
+  // Not for use inside a call of the home's: there the answer goes through the mailbox.
+  HostCallbacks& Home() const;
   void Signal(int signal);
   // With a list of IDs; sends nothing for an empty one.
   void Signal(int signal, const std::vector<std::string>& ids);

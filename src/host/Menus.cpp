@@ -1,13 +1,12 @@
 // The option menu with its pages, and the menu that adds things.
 #include "host/Menus.h"
 
+#include "home/HomeAppConst.h"
 #include "host/SampleApps.h"
 
 namespace orvanta {
 namespace {
 
-enum Group { kHomeGroup = 0, kPagesByPosition = 1, kPagesByName = 2 };
-enum Command { kEditIcons = 10, kUninstall = 11, kSortByName = 12, kSortByPosition = 13 };
 constexpr int kMaxOptionLength = 200;
 
 std::string ValueInForce(Profile& profile, const OptionInfo& option) {
@@ -24,7 +23,7 @@ std::string LabelOf(const OptionInfo& option, const std::string& text) {
 
 }  // namespace
 
-bool Menus::IsHomeGroup() const { return group_ == kHomeGroup; }
+bool Menus::IsHomeGroup() const { return group_ == OPTIONMENU_GROUP_HOMESCREEN; }
 
 void Menus::OpenOptionMenu() {
   std::vector<Choice> choices;
@@ -34,28 +33,33 @@ void Menus::OpenOptionMenu() {
   if (IsHomeGroup()) {
     choices.push_back({"Add", [this] { OpenAddMenu(); }});
   } else {
-    offer("Edit icons", kEditIcons);
-    offer("Uninstall", kUninstall);
+    offer("Edit icons", OPTIONMENU_COMMAND_LAUNCHER_EDIT);
+    offer("Uninstall", OPTIONMENU_COMMAND_LAUNCHER_UNINSTALL);
   }
-  if (group_ == kPagesByPosition) offer("Sort by name", kSortByName);
-  if (group_ == kPagesByName) offer("Custom order", kSortByPosition);
+  if (group_ == OPTIONMENU_GROUP_LAUNCHER_SORTBYNAME)
+    offer("Sort by name", OPTIONMENU_COMMAND_LAUNCHER_SORTBYNAME);
+  if (group_ == OPTIONMENU_GROUP_LAUNCHER_SORTBYPOSITION)
+    offer("Custom order", OPTIONMENU_COMMAND_LAUNCHER_SORTBYPOSITION);
   choices.push_back({"Theme", [this] { OpenThemes(); }});
   choices.push_back({"Settings", [this] { OpenSettings(); }});
   context_.prompts.Open({.title = "Menu", .choices = std::move(choices)});
 }
 
 void Menus::SendCommand(int command) {
-  if (command == kSortByName || command == kSortByPosition) {
-    context_.profile.SetOption("common:IconSortKind", command == kSortByPosition ? "1" : "0");
-  }
-  context_.Tell([&](HostCallbacks& home) { home.Android_OnLauncherOptionMenu(command); });
+  Profile& profile = context_.profile;
+  if (command == OPTIONMENU_COMMAND_LAUNCHER_SORTBYNAME)
+    profile.SetOption(OPTION_ICON_SORT_KIND, OPT_VALUE_SORT_BY_NAME);
+  if (command == OPTIONMENU_COMMAND_LAUNCHER_SORTBYPOSITION)
+    profile.SetOption(OPTION_ICON_SORT_KIND, OPT_SORT_BY_POSITION);
+  context_.Home().Android_OnLauncherOptionMenu(command);
 }
 
 void Menus::OpenThemes() {
   Prompt prompt{.title = "Theme", .onCancel = [this] { OpenOptionMenu(); }};
   for (const std::string& name : settings_.BundledThemes()) {
-    prompt.choices.push_back(
-        {.label = name, .action = [=, this] { settings_.ApplyTheme(name); }, .current = name == settings_.Theme()});
+    prompt.choices.push_back({.label = name,
+                              .action = [=, this] { settings_.ApplyTheme(name); },
+                              .current = name == settings_.Theme()});
   }
   context_.prompts.Open(std::move(prompt));
 }
@@ -63,8 +67,8 @@ void Menus::OpenThemes() {
 void Menus::OpenSettings() {
   Prompt prompt{.title = "Settings"};
   for (const OptionInfo& option : settings_.Options()) {
-    prompt.choices.push_back(
-        {option.label, [=, this] { OpenOption(option); }, LabelOf(option, ValueInForce(context_.profile, option))});
+    prompt.choices.push_back({option.label, [=, this] { OpenOption(option); },
+                              LabelOf(option, ValueInForce(context_.profile, option))});
   }
   context_.prompts.Open(std::move(prompt));
 }
@@ -77,7 +81,8 @@ void Menus::OpenOption(const OptionInfo& option) {
   };
   Prompt prompt{.title = option.label, .onCancel = [this] { OpenSettings(); }};
   for (const OptionValue& value : option.values) {
-    prompt.choices.push_back({.label = value.label, .action = [=] { set(value.text); }, .current = value.text == inForce});
+    prompt.choices.push_back(
+        {.label = value.label, .action = [=] { set(value.text); }, .current = value.text == inForce});
   }
   if (option.values.empty()) {
     prompt.onAnswer = set;
@@ -101,7 +106,8 @@ void Menus::OpenAddMenu() {
 }
 
 void Menus::OpenAddPage(std::string title, std::vector<Choice> choices) {
-  context_.prompts.Open({.title = std::move(title), .choices = std::move(choices), .onCancel = [this] { OpenAddMenu(); }});
+  context_.prompts.Open(
+      {.title = std::move(title), .choices = std::move(choices), .onCancel = [this] { OpenAddMenu(); }});
 }
 
 std::vector<Choice> Menus::LiveFolderChoices() {
@@ -123,7 +129,8 @@ std::vector<Choice> Menus::ShortcutChoices() {
 std::vector<Choice> Menus::WidgetChoices() {
   std::vector<Choice> choices;
   const auto offer = [&](const auto& widget) {
-    choices.push_back({widget.name, [this, id = widget.id] { additions_.AddWidget(id); }, "", BundledIcon(widget.iconKey)});
+    choices.push_back(
+        {widget.name, [this, id = widget.id] { additions_.AddWidget(id); }, "", BundledIcon(widget.iconKey)});
   };
   for (const BuiltInWidget& widget : BuiltInWidgets()) offer(widget);
   for (const AppWidgetKind& kind : AppWidgetKinds()) offer(kind);

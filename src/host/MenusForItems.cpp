@@ -18,7 +18,7 @@ void Menus::OpenRename(const std::string& folderID) {
   const auto rename = [this, folderID](const std::string& name) {
     if (!context_.profile.objects.Find(folderID)) return;
     context_.profile.objects.Rename(folderID, name);
-    context_.Tell([&](HostCallbacks& home) { home.Android_OnFolderNameChanged(folderID, Utf8ToCp949(name)); });
+    context_.Home().Android_OnFolderNameChanged(folderID, Utf8ToCp949(name));
   };
   context_.prompts.Open({.title = LocalText("title_edit_folder_name"),
                          .onAnswer = rename,
@@ -59,7 +59,8 @@ void Menus::OpenAppInfo(const std::string& id) {
   const App* app = apps_.Find(id);
   if (!app) return context_.Toast("toast_not_installed");
   Prompt prompt{.title = app->name, .choices = {{"Open", [=, this] { apps_.Start(id); }}}};
-  for (const std::string& line : {app->description, app->id, app->IsBundled() ? "Comes with Orvanta" : app->command}) {
+  for (const std::string& line :
+       {app->description, app->id, app->IsBundled() ? "Comes with Orvanta" : app->command}) {
     if (!line.empty()) prompt.message += (prompt.message.empty() ? "" : "\n") + line;
   }
   if (apps_.IsUninstallable(id)) prompt.choices.push_back({"Uninstall", [=, this] { OpenUninstall(id); }});
@@ -78,11 +79,12 @@ void Menus::OpenTaskList() {
   const auto end = [this](const std::vector<std::string>& ids) {
     return [this, ids] {
       for (const std::string& id : ids) apps_.End(id);
-      context_.Tell([](HostCallbacks& home) { home.Android_OnResponseTaskInfo(); });
+      context_.Home().Android_OnResponseTaskInfo();
     };
   };
   const std::vector<std::string> running = apps_.Running();
-  Prompt prompt{.title = "Running apps", .message = running.empty() ? "No apps are running." : "Choose an app to end it."};
+  Prompt prompt{.title = "Running apps",
+                .message = running.empty() ? "No apps are running." : "Choose an app to end it."};
   for (const std::string& id : running) prompt.choices.push_back(AppChoice(id, end({id})));
   if (running.size() > 1) prompt.choices.push_back({"End all", end(running)});
   prompt.choices.push_back({"Close"});

@@ -9,26 +9,26 @@
 namespace orvanta {
 
 // A call by which the home asked the host to do something. Texts are UTF-8.
-struct Request {
+struct HostRequest {
   using Argument = std::variant<int, std::string>;
 
   std::string function;
   std::vector<Argument> arguments;
 
-  bool operator==(const Request&) const = default;
+  bool operator==(const HostRequest&) const = default;
 };
 
 // The latest requests, for scripts and tests to look at.
 class RequestLog {
  public:
-  void Add(std::string function, std::vector<Request::Argument> arguments = {}) {
+  void Add(std::string function, std::vector<HostRequest::Argument> arguments = {}) {
     if (requests_.size() == kLimit) requests_.pop_front();
     requests_.push_back({std::move(function), std::move(arguments)});
   }
 
   // Those since the last call, oldest first.
-  std::vector<Request> Take() {
-    const std::deque<Request> taken = std::exchange(requests_, {});
+  std::vector<HostRequest> Take() {
+    const std::deque<HostRequest> taken = std::exchange(requests_, {});
     return {taken.begin(), taken.end()};
   }
 
@@ -36,7 +36,7 @@ class RequestLog {
   // In a window nobody ever takes them.
   static constexpr std::size_t kLimit = 10000;
 
-  std::deque<Request> requests_;
+  std::deque<HostRequest> requests_;
 };
 
 }  // namespace orvanta

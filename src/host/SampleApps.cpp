@@ -41,9 +41,9 @@ constexpr Sample kSamples[] = {
 }  // namespace
 
 std::string SampleAppID(const std::string& key) {
-  if (key == "phone") return std::string(APP_ID_PHONE);
-  if (key == "contacts") return std::string(APP_ID_CONTACTS);
-  if (key == "messages") return std::string(APP_ID_MESSAGE);
+  if (key == "phone") return APP_ID_PHONE;
+  if (key == "contacts") return APP_ID_CONTACTS;
+  if (key == "messages") return APP_ID_MESSAGE;
   // Not "com.orvanta.": shortcut buttons take that prefix for a command that stays inside the home.
   return "org.orvanta." + key;
 }
@@ -60,10 +60,10 @@ std::vector<App> SampleApps() {
 
 std::vector<App> UnlistedApps() {
   return {
-      {std::string(APP_ID_SEARCH), "Search", "Look for anything", BundledIcon("search")},
-      {std::string(APP_ID_OPEN_LAUNCHER), "Apps", "Opens the launcher", BundledIcon("default")},
-      {std::string(APP_ID_OPEN_HOME_NORMAL), "Home", "Goes to the normal home", BundledIcon("default")},
-      {std::string(APP_ID_OPEN_HOME_ANOTHER), "Other home", "Goes to the other home", BundledIcon("default")},
+      {APP_ID_SEARCH, "Search", "Look for anything", BundledIcon("search")},
+      {APP_ID_OPEN_LAUNCHER, "Apps", "Opens the launcher", BundledIcon("default")},
+      {APP_ID_OPEN_HOME_NORMAL, "Home", "Goes to the normal home", BundledIcon("default")},
+      {APP_ID_OPEN_HOME_ANOTHER, "Other home", "Goes to the other home", BundledIcon("default")},
   };
 }
 

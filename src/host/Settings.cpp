@@ -33,20 +33,35 @@ std::vector<OptionValue> Numbers(int first, int last) {
 
 std::vector<OptionInfo> Settings::Options() const {
   const std::vector<OptionValue> onOff = {{"true", "On"}, {"false", "Off"}};
-  const int desks = std::clamp(std::atoi(context_.profile.Option("common:DeskCount").c_str()), kMinDesks, kMaxDesks);
+  const int desks =
+      std::clamp(std::atoi(context_.profile.Option("common:DeskCount").c_str()), kMinDesks, kMaxDesks);
   return {
       {"common:DeskCount", "Desks", SETTING_SCREEN_CONFIG, "2", Numbers(kMinDesks, kMaxDesks)},
       {"common:DefaultDesk", "Default desk", SETTING_SCREEN_CONFIG, "1", Numbers(1, desks)},
       {"common:DeskTransition", "Transition", SETTING_SCREEN_CONFIG, "Slide.Horz", Transitions()},
-      {"common:ScreenIndicator", "Page dots", SETTING_SCREEN_CONFIG, "3",
+      {"common:ScreenIndicator",
+       "Page dots",
+       SETTING_SCREEN_CONFIG,
+       "3",
        {{"1", "Shown"}, {"2", "While moving"}, {"3", "Hidden"}}},
       {"common:useTextHome", "Text desk", SETTING_SCREEN_CONFIG, "true", onOff},
       {"common:UseDockBar", "Dock bar", SETTING_DOCKBAR_CONFIG, "true", onOff},
-      {"common:DockbarDockPosition", "Dock side", SETTING_DOCKBAR_CONFIG, "0", {{"0", "Left"}, {"1", "Right"}}},
-      {"common:DockbarHandlePosition", "Dock handle", SETTING_DOCKBAR_CONFIG, "0",
+      {"common:DockbarDockPosition",
+       "Dock side",
+       SETTING_DOCKBAR_CONFIG,
+       "0",
+       {{"0", "Left"}, {"1", "Right"}}},
+      {"common:DockbarHandlePosition",
+       "Dock handle",
+       SETTING_DOCKBAR_CONFIG,
+       "0",
        {{"0", "Top"}, {"1", "Middle"}, {"2", "Bottom"}}},
       // A launcher reads its order only when it is made.
-      {"common:IconSortKind", "Launcher order", AGENT_THEME_APPLIED, "0", {{"0", "By name"}, {"1", "Custom"}}},
+      {OPTION_ICON_SORT_KIND,
+       "Launcher order",
+       AGENT_THEME_APPLIED,
+       "0",
+       {{"0", "By name"}, {"1", "Custom"}}},
       {"common:UseAnimation", "Wallpaper animation", SETTING_SCREEN_CONFIG, "true", onOff},
       {"common:UseAccelSensor", "Motion sensor", SETTING_SCREEN_CONFIG, "true", onOff},
       {"common:UseGyroSensor", "Tilt sensor", SETTING_SCREEN_CONFIG, "true", onOff},

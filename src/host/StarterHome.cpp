@@ -18,7 +18,8 @@ class Starter {
 
   void Row(int desk, int row, Keys keys) {
     int column = 0;
-    for (const std::string& app : Installed(keys)) profile_.items.AddToDesk(desk, ++column, row, ITEM_APP, app);
+    for (const std::string& app : Installed(keys))
+      profile_.items.AddToDesk(desk, ++column, row, ITEM_APP, app);
   }
 
   void Fill(Store store, const std::string& container, Keys keys) {
@@ -56,8 +57,8 @@ void LayOutStarterHome(Profile& profile, const AppCatalog& catalog) {
   profile.SetOption("common:DeskTransition", "Cube");
 
   Starter starter(profile, catalog);
-  profile.items.AddToDesk(1, 1, 1, ITEM_EXT_WIDGET, std::string(WIDGET_ID_SEARCH));
-  profile.items.AddToDesk(1, 2, 2, ITEM_EXT_WIDGET, std::string(WIDGET_ID_CLOCK));
+  profile.items.AddToDesk(1, 1, 1, ITEM_EXT_WIDGET, WIDGET_ID_SEARCH);
+  profile.items.AddToDesk(1, 2, 2, ITEM_EXT_WIDGET, WIDGET_ID_CLOCK);
   starter.Row(1, 4, {"browser", "mail", "camera"});
   starter.Folder(1, 4, 4, "Tools", {"calculator", "compass", "recorder", "files", "alarm"});
   starter.Row(2, 1, {"phone", "contacts", "messages", "calendar"});
@@ -66,7 +67,7 @@ void LayOutStarterHome(Profile& profile, const AppCatalog& catalog) {
   starter.Row(3, 2, {"books", "games"});
   starter.Fill(Store::kDock, "", {"phone", "messages", "music"});
 
-  profile.items.Append(Store::kExtra, kTextDesk, ITEM_EXT_WIDGET, std::string(WIDGET_ID_CLOCK));
+  profile.items.Append(Store::kExtra, kTextDesk, ITEM_EXT_WIDGET, WIDGET_ID_CLOCK);
   starter.Fill(Store::kExtra, kTextDesk, {"phone", "messages", "browser", "camera", "music"});
   starter.FolderDeskFolder("Everyday", {"mail", "calendar", "maps", "notes", "weather", "alarm"});
   starter.FolderDeskFolder("Leisure", {"video", "gallery", "books", "games"});

@@ -1,0 +1,18 @@
+#include "session/Classes.h"
+
+#include "home/HomeApplication.h"
+#include "layouts/Layouts.h"
+#include "toolkit/Toolkit.h"
+#include "transitions/Transitions.h"
+
+namespace orvanta {
+
+// A new folder adds its line here, and its name to CMakeLists.txt.
+void RegisterClasses(Engine& engine) {
+  RegisterHome(engine);
+  RegisterToolkit(engine);
+  RegisterLayouts(engine);
+  RegisterTransitions(engine);
+}
+
+}  // namespace orvanta
