@@ -19,7 +19,7 @@ class ScrollDelegate {
 
   // Moves the children up by as much of `delta` as the range allows, and answers whether they moved.
   bool ScrollAs(float delta);
-  // Glides towards closing a gap between the children's bottom and the target's.
+  // Starts a glide that lifts the children's bottom towards the target's.
   void ScrollToFit();
   float GetScrollRange() const;
 

@@ -18,7 +18,7 @@ class TouchEventProcessor {
  public:
   static constexpr double FLICK_BASE_SPEED = 0.05;
 
-  explicit TouchEventProcessor(const Engine& engine) : engine_(&engine) {}
+  explicit TouchEventProcessor(Engine& engine) : engine_(&engine) {}
 
   void OnTouchDown(float x, float y);
   void OnTouchDrag(float x, float y) { Record(x, y); }
@@ -31,7 +31,7 @@ class TouchEventProcessor {
     std::int64_t time;
   };
 
-  const Engine* engine_;
+  Engine* engine_;
   std::vector<Touch> touches_;  // oldest first
 };
 

@@ -44,6 +44,7 @@ class ListForm : public Widget {
   std::map<int, std::string> OldEventHandlers;
 
   void OnCreate() override;
+  void OnPropertyUpdate(std::string_view name) override;
 
   // ---- Scrolling. A position runs from 0 at the start to 1 at the end.
   void SetScrollPos(float position);
@@ -85,7 +86,7 @@ class ListForm : public Widget {
   void OnSelChanged(const LayerRef& selected);
   void OnKeySelChanged(const LayerRef& selected);
   static void OnBranchKeyDown(const LayerRef& child);
-  static void OnChildClick(const LayerRef& child, float x, float y);
+  static void OnChildClick(const LayerRef& child);
   void HookChildClicks();
 
   void BuildItemLayers();

@@ -2,19 +2,17 @@
 
 #include <string>
 
-#include "framework/Widget.h"
+#include "toolkit/BoxControl.h"
 
 namespace orvanta {
 
 // An image button that starts an app or opens a web address, after an animation of its scene if it names one.
-class Shortcut : public Widget {
+class Shortcut : public BoxControl {
  public:
   static ClassRecord Record();
 
-  float Width = 142;
-  float Height = 142;
-  float RoundX = 0;
-  float RoundY = 0;
+  Shortcut() : BoxControl(142, 142) {}
+
   std::string NormalImage;
   std::string PressedImage;
   // An app, one of the home's virtual applications, or a web address.
@@ -26,8 +24,8 @@ class Shortcut : public Widget {
   // Also takes the image's size.
   void SetImage(std::string filename);
   const std::string& GetImage() const { return GetTextureFileName(); }
-  void SetImageSize(float width, float height);
-  Vec2 GetImageSize() const { return {Width, Height}; }
+  void SetImageSize(float width, float height) { Resize({width, height}); }
+  Vec2 GetImageSize() const { return StoredSize(); }
 
   void HandlePause();
 

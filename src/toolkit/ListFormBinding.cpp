@@ -1,0 +1,86 @@
+#include "engine/Call.h"
+#include "engine/MovementRef.h"
+#include "home/Util.h"
+#include "toolkit/CheckButton.h"
+#include "toolkit/ComboBox.h"
+#include "toolkit/ListForm.h"
+
+namespace orvanta {
+namespace {
+
+void ApplyItemValueToLayer(const ListColumn& column, const std::string& value, const LayerRef& itemLayer) {
+  if (column.LayerName.empty()) return;
+  const LayerRef layer = itemLayer.FindLayer(column.LayerName);
+  if (ComboBox* box = layer.As<ComboBox>(); box && column.Type == "TEXT") {
+    box->SetSelectedItem(value);
+  } else if (column.Type == "TEXT" || column.Type == "INTEGER" || column.Type == "FLOAT") {
+    layer.SetText(value);
+  } else if (CheckButton* button = layer.As<CheckButton>(); button && column.Type == "BOOLEAN") {
+    button->SetState(Util::ToBoolean(value, false));
+  } else if (column.Type == "IMAGE") {
+    layer.SetTextureFileName(value);
+  }
+}
+
+}  // namespace
+
+void ListForm::InitializeListForm() {
+  if (IsDesignTime() || Mapping.empty() || ItemBlockName.empty()) return;
+  mappingTable_ = BuildMappingTable(Mapping);
+  itemsTable_ = BuildItemsTable(Items);
+  if (UseBuffer) {
+    BuildItemBuffer();
+  } else {
+    BuildItemLayers();
+  }
+}
+
+void ListForm::BuildItemLayers() {
+  DeleteLayerAll();
+  const LayerRef block = GetOwnerScene().FindBlock(ItemBlockName);
+  if (!block) return;
+  const float top = (Height - block.GetHeight()) / 2;
+  for (int index = 0; index < std::ssize(itemsTable_); ++index) {
+    const LayerRef item = block.Duplicate();
+    AddLayer(item);
+    SetupItemLayer(item, itemsTable_[index]);
+    Vec3 position, scale{1, 1, 1};
+    if (AskItemPose(index, position, scale)) {
+      item.SetScale(scale);
+    } else {
+      position.y = -index * block.GetHeight();
+    }
+    item.SetPosition(position + Vec3{0, top, 0});
+  }
+}
+
+void ListForm::BuildItemBuffer() {
+  ItemBuffer buffer{ItemBlockName, BufferItemCount, MaxItemCount};
+  for (const ListColumn& column : mappingTable_) buffer.collect.push_back(column.LayerName);
+  const float blockHeight = GetOwnerScene().FindBlock(ItemBlockName).GetHeight();
+  buffer.place = [this, blockHeight](int index, Vec3& position, Vec3& scale) {
+    if (!AskItemPose(index, position, scale)) position.y = -index * blockHeight;
+  };
+  buffer.fill = [this](const LayerRef& block, const std::vector<LayerRef>& collection, int index) {
+    if (collection.size() == mappingTable_.size()) SetupItemLayer(block, itemsTable_.at(index));
+  };
+  GetMovement().SetBuffer(std::move(buffer), static_cast<int>(itemsTable_.size()));
+}
+
+void ListForm::SetupItemLayer(const LayerRef& itemLayer, const ListItem& values) const {
+  for (std::size_t i = 0; i < mappingTable_.size() && i < values.size(); ++i) {
+    ApplyItemValueToLayer(mappingTable_[i], values[i], itemLayer);
+  }
+}
+
+bool ListForm::AskItemPose(int index, Vec3& position, Vec3& scale) const {
+  if (!GetEngine().HasFunction(CustomItemPosCallback)) return false;
+  Call call{*this};
+  call.Set("index", index).Set("pos", position).Set("scale", scale);
+  GetEngine().CallFunction(CustomItemPosCallback, call);
+  position = call.Get("pos", position);
+  scale = call.Get("scale", scale);
+  return true;
+}
+
+}  // namespace orvanta
