@@ -1,0 +1,104 @@
+#include <filesystem>
+#include <fstream>
+
+#include "home/Ascii.h"
+#include "home/Util.h"
+
+namespace orvanta::Util {
+namespace {
+
+constexpr auto kNone = std::string_view::npos;
+
+std::vector<std::string> ReadLines(const std::string& path) {
+  std::vector<std::string> lines;
+  if (!FileExists(path)) return lines;
+  std::ifstream file(path, std::ios::binary);
+  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string_view StripComment(std::string_view line) {
+  const std::size_t comment = line.find(';');
+  return comment == kNone ? line : Ascii::TrimEnd(line.substr(0, comment));
+}
+
+// "" when the line opens none.
+std::string_view SectionName(std::string_view line) {
+  const std::size_t open = line.find('[');
+  const std::size_t close = line.rfind(']');
+  if (open == kNone || close == kNone || close < open) return {};
+  return line.substr(open + 1, close - open - 1);
+}
+
+void ReadKey(std::string_view line, IniTable::mapped_type& section) {
+  for (std::size_t sign = line.find('='); sign != kNone; sign = line.find('=', sign + 1)) {
+    const std::string_view key = Ascii::TrailingRun(line.substr(0, sign), Ascii::IsLetterOrDigit);
+    if (key.empty()) continue;
+    section[std::string(key)] = line.substr(sign + 1);
+    return;
+  }
+}
+
+}  // namespace
+
+// Only a plain file counts: opening a pipe in a theme's folder would never return.
+bool FileExists(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error) && std::ifstream(path).is_open();
+}
+
+std::string ReadTextFile(const std::string& path) {
+  std::string text;
+  for (const std::string& line : ReadLines(path)) text.append(line).push_back('\n');
+  if (!text.empty()) text.pop_back();
+  return text;
+}
+
+std::vector<std::string> ReadTextFileAsTable(const Logger& log, const std::string& path) {
+  if (!FileExists(path)) log.Print("Error: Cannot open file " + path);
+  return ReadLines(path);
+}
+
+bool WriteTextFile(const Logger& log, const std::string& path, std::string_view text) {
+  std::ofstream file(path, std::ios::binary);
+  const bool opened = file.is_open();
+  file << text;
+  file.close();
+  if (!file) log.Print((opened ? "Error: Cannot write file " : "Error: Cannot open file ") + path);
+  return bool(file);
+}
+
+IniTable ParseIni(const std::string& path) {
+  IniTable ini;
+  IniTable::mapped_type* section = nullptr;
+  for (const std::string& wholeLine : ReadLines(path)) {
+    const std::string_view line = StripComment(wholeLine);
+    if (const std::string_view name = SectionName(line); !name.empty()) {
+      section = &ini[std::string(name)];
+      section->clear();
+    } else if (section) {
+      ReadKey(line, *section);
+    }
+  }
+  return ini;
+}
+
+std::string GetIniValueAsString(const IniTable& ini, const std::string& section, const std::string& key,
+                                std::string fallback) {
+  const auto keys = ini.find(section);
+  if (keys == ini.end()) return fallback;
+  const auto value = keys->second.find(key);
+  return value == keys->second.end() ? fallback : value->second;
+}
+
+bool GetIniValueAsBoolean(const IniTable& ini, const std::string& section, const std::string& key,
+                          bool fallback) {
+  return ToBoolean(GetIniValueAsString(ini, section, key), fallback);
+}
+
+double GetIniValueAsNumber(const IniTable& ini, const std::string& section, const std::string& key,
+                           double fallback) {
+  return ToNumber(GetIniValueAsString(ini, section, key), fallback);
+}
+
+}  // namespace orvanta::Util
