@@ -1,5 +1,8 @@
+#include "home/ClockControllers.h"
+#include "home/EffectFactory.h"
 #include "home/HomeAppUtil.h"
 #include "home/HomeWidget.h"
+#include "home/ListFormDelegate.h"
 
 namespace orvanta {
 namespace {
@@ -67,6 +70,9 @@ void RegisterHome(Engine& engine) {
   RegisterHandler(engine, "__TransPrevLayer_OnUpdate",
                   [](const LayerRef& screen) { HomeOf(screen).FinishHomeModeChange(); });
   HomeAppUtil::RegisterLinkedLayers(engine);
+  ClockController::Register(engine);
+  EffectFactory::Register(engine);
+  ListFormDelegate::Register(engine);
   RegisterPartFunctions(engine);
   RegisterLinkFunctions(engine);
   RegisterOutsideSceneFunctions(engine);
