@@ -21,6 +21,8 @@ struct ClassRecord;
 class Widget : public LayerRef, public ScriptObject {
  public:
   static ClassRecord Record();
+  // The class "Layer" is a widget under another name.
+  static ClassRecord LayerRecord();
 
   Widget() = default;
   Widget(const Widget&) = delete;

@@ -1,0 +1,91 @@
+#include "engine/internal/Document.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "engine/Encoding.h"
+#include "engine/Log.h"
+
+namespace orvanta {
+namespace {
+
+constexpr std::streamoff kLargestFile = 4 << 20;
+constexpr std::size_t kMostAttributes = 200;
+
+std::string ReadFile(const std::string& file) {
+  std::ifstream stream(file, std::ios::binary | std::ios::ate);
+  const std::streamoff size = stream.tellg();
+  if (size > kLargestFile) throw DocumentError(file + ":1: the file is larger than 4 MB");
+  std::string text(std::max<std::streamoff>(size, 0), '\0');
+  if (!stream.seekg(0).read(text.data(), text.size()))
+    throw DocumentError(file + ":1: the file cannot be read");
+  return text;
+}
+
+}  // namespace
+
+Element::Element(const Document& document, pugi::xml_node xml) : document_(&document), xml_(xml) {
+  for (const pugi::xml_attribute& attribute : xml.attributes()) {
+    if (attributes_.size() == kMostAttributes) Fail("too many attributes");
+    attributes_.emplace_back(attribute.name(), Utf8ToCp949(attribute.value()));
+  }
+}
+
+int Element::Line() const { return document_->LineAt(Offset()); }
+std::string Element::Where() const { return Format("%s:%d", document_->file().c_str(), Line()); }
+void Element::Fail(const std::string& why) const { throw DocumentError(Where() + ": " + why); }
+
+void Element::FailValue(std::string_view name, const std::string& text) const {
+  Fail("bad value \"" + Cp949ToUtf8(text.substr(0, 60)) + "\" for " + std::string(name));
+}
+
+std::vector<Element> Element::Children() const {
+  std::vector<Element> children;
+  for (const pugi::xml_node& child : xml_.children()) {
+    if (child.type() == pugi::node_element) children.emplace_back(*document_, child);
+  }
+  return children;
+}
+
+std::optional<std::string> Element::TakeText(std::string_view name) {
+  const auto found =
+      std::find_if(attributes_.begin(), attributes_.end(), [name](const auto& a) { return a.first == name; });
+  if (found == attributes_.end()) return std::nullopt;
+  std::string text = std::move(found->second);
+  attributes_.erase(found);
+  return text;
+}
+
+std::string Element::Require(std::string_view name) {
+  std::optional<std::string> text = TakeText(name);
+  if (!text) Fail("<" + std::string(Tag()) + "> needs the attribute " + std::string(name));
+  return std::move(*text);
+}
+
+void Element::Finish() const {
+  if (!attributes_.empty())
+    Fail("<" + std::string(Tag()) + "> has no attribute " + attributes_.front().first);
+}
+
+Document::Document(std::string file) : file_(std::move(file)) {
+  const std::string text = ReadFile(file_);
+  for (auto end = text.find('\n'); end != text.npos; end = text.find('\n', end + 1)) lineEnds_.push_back(end);
+  // Line breaks in attributes stay: a list's items are written one to a line.
+  const auto options = pugi::parse_default & ~pugi::parse_wconv_attribute;
+  const pugi::xml_parse_result result =
+      xml_.load_buffer(text.data(), text.size(), options, pugi::encoding_utf8);
+  if (!result)
+    throw DocumentError(Format("%s:%d: %s", file_.c_str(), LineAt(result.offset), result.description()));
+}
+
+Element Document::Root(std::string_view tag) const {
+  Element root(*this, xml_.document_element());
+  if (root.Tag() != tag) root.Fail("the document is no <" + std::string(tag) + ">");
+  return root;
+}
+
+int Document::LineAt(std::ptrdiff_t offset) const {
+  return 1 + (std::lower_bound(lineEnds_.begin(), lineEnds_.end(), offset) - lineEnds_.begin());
+}
+
+}  // namespace orvanta

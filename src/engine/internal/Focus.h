@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/LayerRef.h"
+
+namespace orvanta {
+
+struct World;
+
+// The key focus, its highlight and the input method.
+class Focus {
+ public:
+  explicit Focus(World& world) : world_(world) {}
+
+  bool locked = false;
+  bool newInputMethod = true;
+  std::function<void()> resetInputMethod;
+
+  const LayerRef& Layer() const { return layer_; }
+  LayerRef Highlighted() const { return highlighted_ ? layer_ : LayerRef(); }
+  void MoveTo(const LayerRef& layer);
+  void Highlight(const LayerRef& layer);
+  void ResetHighlight();
+  LayerRef ActivateGroup(const std::string& group) const;
+  void Tapped(const LayerRef& layer);
+
+  void KeyDown(int key);
+  void KeyUp(int key);
+  void Type(const std::string& text);
+  void Compose(const std::string& text);
+  void FlushComposition();
+  void ClearComposition();
+
+ private:
+  // The focused layer while it shows, else the main page.
+  LayerRef Receiver() const;
+  std::vector<LayerRef> Focusable() const;
+  LayerRef Neighbour(Vec2 direction) const;
+  void Step(int key, Vec2 direction);
+
+  World& world_;
+  LayerRef layer_;
+  bool highlighted_ = false;
+  std::string composition_;
+};
+
+}  // namespace orvanta

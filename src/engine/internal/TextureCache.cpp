@@ -1,0 +1,70 @@
+#include "engine/internal/TextureCache.h"
+
+#include <algorithm>
+
+#include "engine/Media.h"
+#include "engine/internal/World.h"
+
+namespace orvanta {
+
+const std::string& Texture::GetFileName() const { return source_ ? source_->path : kNoText; }
+
+Vec2 Texture::GetSize() const {
+  const ImageFile* image = source_ ? source_->Image() : nullptr;
+  return image ? Vec2{float(image->width), float(image->height)} : Vec2{};
+}
+
+const ImageFile* TextureSource::Image() {
+  if (!looked) cache.Look(*this);
+  return image.get();
+}
+
+Texture TextureCache::Get(const Scene& scene, const std::string& path, int line) {
+  if (path.empty()) return {};
+  if (sources_.size() >= sweepAt_) ForgetUnused();
+  std::weak_ptr<TextureSource>& slot = sources_[scene.file + '\n' + path];
+  std::shared_ptr<TextureSource> source = slot.lock();
+  if (!source) slot = source = std::make_shared<TextureSource>(TextureSource{*this, path, scene.file, line});
+  return Texture(std::move(source));
+}
+
+void TextureCache::Look(TextureSource& source) {
+  source.looked = true;
+  std::string why = "it is not an image";
+  if (const auto file = world_.paths.Resolve(source.path, source.sceneFile, &why))
+    source.image = Measure(*file);
+  if (source.image && std::max(source.image->width, source.image->height) > kLargestImageSide) {
+    why = Format("it is larger than %d pixels a side", kLargestImageSide);
+    source.tooLarge = true;
+    source.image.reset();
+  }
+  if (source.image) return;
+  world_.log.Print(Format("Error: %s:%d: cannot use image \"%s\": %s", source.sceneFile.c_str(), source.line,
+                          source.path.c_str(), why.c_str()));
+}
+
+std::shared_ptr<const ImageFile> TextureCache::Measure(const std::string& file) {
+  if (auto known = images_[file].lock()) return known;
+  const std::optional<ImageSize> size = world_.media.MeasureImage(file);
+  if (!size || size->width <= 0 || size->height <= 0) return nullptr;
+  auto image = std::make_shared<ImageFile>();
+  image->file = file;
+  image->width = size->width;
+  image->height = size->height;
+  images_[file] = image;
+  return image;
+}
+
+int TextureCache::CountImages() const {
+  return std::count_if(images_.begin(), images_.end(),
+                       [](const auto& entry) { return !entry.second.expired(); });
+}
+
+void TextureCache::ForgetUnused() {
+  const auto unused = [](const auto& entry) { return entry.second.expired(); };
+  std::erase_if(sources_, unused);
+  std::erase_if(images_, unused);
+  sweepAt_ = 2 * sources_.size() + 64;
+}
+
+}  // namespace orvanta
