@@ -1,6 +1,7 @@
 #include "session/Classes.h"
 
 #include "home/HomeApplication.h"
+#include "launcher/RegisterLauncher.h"
 #include "layouts/Layouts.h"
 #include "toolkit/Toolkit.h"
 #include "transitions/Transitions.h"
@@ -13,6 +14,7 @@ void RegisterClasses(Engine& engine) {
   RegisterToolkit(engine);
   RegisterLayouts(engine);
   RegisterTransitions(engine);
+  RegisterLauncher(engine);
 }
 
 }  // namespace orvanta
