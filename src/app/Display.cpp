@@ -1,0 +1,58 @@
+#include "app/Display.h"
+
+#include "backend/GlRenderer.h"
+#include "engine/Engine.h"
+
+namespace orvanta {
+namespace {
+
+class NoRenderer final : public Renderer {
+  void Draw(const DrawList&) override {}
+};
+
+}  // namespace
+
+Display::Display(Engine& engine, Fonts& fonts, bool headless)
+    : engine_(engine), fonts_(fonts), headless_(headless) {
+  if (!headless) Open();
+}
+
+Display::~Display() = default;
+
+void Display::ShowFrame() {
+  ++framesDrawn_;
+  if (headless_) {
+    NoRenderer nowhere;
+    engine_.Draw(nowhere);
+    rasterised_ = false;
+  } else {
+    Rasterise();
+    window_->Present();
+  }
+}
+
+int Display::CountDrawCalls() {
+  if (!rasterised_) Rasterise();
+  return renderer_->GetDrawCalls();
+}
+
+Bitmap Display::Capture() {
+  // Drawing takes back the engine's request for a frame, which the window must still get.
+  if (engine_.NeedsRedraw()) ShowFrame();
+  Rasterise();
+  return renderer_->ReadScreen();
+}
+
+void Display::Open() {
+  window_ = std::make_unique<Window>(headless_ ? Window::Kind::kOffScreen : Window::Kind::kDesktop);
+  renderer_ = std::make_unique<GlRenderer>(fonts_, engine_.GetLog());
+}
+
+void Display::Rasterise() {
+  if (!window_) Open();
+  renderer_->SetViewport(window_->GetViewport());
+  engine_.Draw(*renderer_);
+  rasterised_ = true;
+}
+
+}  // namespace orvanta

@@ -1,0 +1,74 @@
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "app/ExitStatus.h"
+#include "app/Options.h"
+#include "app/Program.h"
+#include "app/ProgramCommands.h"
+#include "app/SceneContent.h"
+#include "app/Script.h"
+#include "framework/Framework.h"
+
+namespace orvanta {
+namespace {
+
+// The build lays the assets out beside the program.
+std::string BundledRoot() { return std::filesystem::canonical("/proc/self/exe").parent_path() / "assets"; }
+
+std::unique_ptr<Content> MakeContent(Program& program, const Options& options) {
+  const std::string scene = options.scene.empty() ? BundledRoot() + "/gallery/engine.qvf" : options.scene;
+  return std::make_unique<SceneContent>(program.GetEngine(), scene);
+}
+
+void RunScript(Program& program, std::istream& lines) {
+  Script script;
+  AddProgramCommands(script, program);
+  program.GetContent().AddCommands(script);
+  program.Settle();
+  script.Run(lines, std::cout, [&] {
+    program.GetContent().AfterStep();
+    return !program.IsClosed();
+  });
+}
+
+int Run(const Options& options) {
+  std::ifstream file;
+  if (!options.script.empty() && options.script != "-") {
+    if (!std::filesystem::is_directory(options.script)) file.open(options.script);
+    if (!file.is_open()) throw ScriptError(Format("cannot read the script %s", options.script.c_str()));
+  }
+
+  Program program(options, BundledRoot());
+  RegisterFramework(program.GetEngine());
+  if (!program.Start(MakeContent(program, options))) return kExitFailure;
+  if (!options.script.empty()) {
+    RunScript(program, file.is_open() ? file : std::cin);
+  } else if (options.headless) {
+    program.Settle();
+  } else {
+    program.Run();
+  }
+  return kExitSuccess;
+}
+
+int Fail(const std::exception& error, int status) {
+  Logger().Print(Format("Error: %s", error.what()));
+  return status;
+}
+
+}  // namespace
+}  // namespace orvanta
+
+int main(int argc, char** argv) {
+  using namespace orvanta;
+  try {
+    Options options;
+    const std::optional<int> status = ParseCommandLine(argc, argv, options);
+    return status ? *status : Run(options);
+  } catch (const ScriptError& error) {
+    return Fail(error, kExitBadInput);
+  } catch (const std::exception& error) {
+    return Fail(error, kExitFailure);
+  }
+}

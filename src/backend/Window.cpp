@@ -1,0 +1,96 @@
+#include "backend/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string_view>
+
+#include "engine/Log.h"
+
+namespace orvanta {
+namespace {
+
+constexpr char kOffScreenDriver[] = "offscreen";
+constexpr double kLongestWait = 3'600'000;
+// The least share of the screen's size that the window shrinks to.
+constexpr float kSmallestScale = 0.25f;
+
+unsigned ChooseVideo(Window::Kind kind) {
+  if (kind == Window::Kind::kOffScreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffScreenDriver, SDL_HINT_OVERRIDE);
+  }
+  // Keeping the screen saver away would wake us twice a minute.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  return SDL_INIT_VIDEO;
+}
+
+SDL_Window* Open(Window::Kind kind, Vec2 size) {
+  // Without a display, SDL falls back to drawing off screen and says nothing.
+  if (kind == Window::Kind::kDesktop && std::string_view(SDL_GetCurrentVideoDriver()) == kOffScreenDriver) {
+    throw std::runtime_error("there is no display to open a window on; --headless needs none");
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+    SDL_GL_SetAttribute(channel, 8);
+  }
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  return SDL_CreateWindow("Orvanta", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                          static_cast<int>(size.x), static_cast<int>(size.y),
+                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+Viewport Measure(SDL_Window* window, void (*getSize)(SDL_Window*, int*, int*)) {
+  int width = 0, height = 0;
+  getSize(window, &width, &height);
+  return {{static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))}};
+}
+
+}  // namespace
+
+Window::Window(Kind kind, Vec2 size)
+    : video_(ChooseVideo(kind)),
+      window_(Open(kind, size), SDL_DestroyWindow),
+      context_(window_ ? SDL_GL_CreateContext(window_.get()) : nullptr, SDL_GL_DeleteContext) {
+  if (!context_) throw std::runtime_error(Format("cannot draw with OpenGL ES 3: %s", SDL_GetError()));
+  SDL_SetWindowMinimumSize(window_.get(), kScreenWidth * kSmallestScale, kScreenHeight * kSmallestScale);
+  SDL_GL_SetSwapInterval(1);
+  SetTextInput(false);
+}
+
+Viewport Window::GetViewport() const { return Measure(window_.get(), SDL_GL_GetDrawableSize); }
+
+void Window::Present() { SDL_GL_SwapWindow(window_.get()); }
+
+void Window::DeliverEvents(InputTranslator& input, std::optional<double> patience) {
+  const int timeout = patience ? static_cast<int>(std::ceil(std::clamp(*patience, 0., kLongestWait))) : -1;
+  SDL_Event event;
+  if (!SDL_WaitEventTimeout(&event, timeout)) return;
+  do {
+    input.Translate(event, Measure(window_.get(), SDL_GetWindowSize));
+  } while (SDL_PollEvent(&event));
+}
+
+void Window::Wake() {
+  SDL_Event event{.type = SDL_USEREVENT};
+  SDL_PushEvent(&event);
+}
+
+void Window::SetTextInput(bool wanted) {
+  if (wanted != static_cast<bool>(SDL_IsTextInputActive()))
+    (wanted ? SDL_StartTextInput : SDL_StopTextInput)();
+}
+
+void Window::ResetTextInput() {
+  if (!SDL_IsTextInputActive()) return;
+  SDL_StopTextInput();
+  SDL_StartTextInput();
+}
+
+}  // namespace orvanta

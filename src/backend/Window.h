@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "backend/InputTranslator.h"
+#include "backend/SdlSubsystem.h"
+#include "backend/Viewport.h"
+
+struct SDL_Window;
+
+namespace orvanta {
+
+// A window with a current OpenGL ES 3 context, on the desktop or off screen. There is one at a time.
+class Window {
+ public:
+  enum class Kind { kDesktop, kOffScreen };
+
+  // Throws std::runtime_error when there is no display or no such context.
+  explicit Window(Kind kind, Vec2 size = {kScreenWidth, kScreenHeight});
+
+  Viewport GetViewport() const;
+  // Shows what was drawn.
+  void Present();
+
+  // Waits for an event, for that many milliseconds at most, and then delivers all that have come.
+  void DeliverEvents(InputTranslator& input, std::optional<double> patience);
+  // Ends that wait. Any thread may call it.
+  void Wake();
+
+  void SetTextInput(bool wanted);
+  // Makes the input method forget what it is composing.
+  void ResetTextInput();
+
+ private:
+  SdlSubsystem video_;
+  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+  std::unique_ptr<void, void (*)(void*)> context_;
+};
+
+}  // namespace orvanta
