@@ -1,0 +1,104 @@
+#include "CoreFixture.h"
+
+namespace orvanta {
+namespace {
+
+using ThemeLoading = CoreFixture;
+
+TEST_F(ThemeLoading, APartComesFromTheThemeElseFromItsDefault) {
+  WriteScene("theme/screen.qvf");
+  files.Write("theme/drawer.qvf", "<scene><page>");
+  Start();
+  EXPECT_EQ(home->inlineScreen.GetInlineURL(), ThemePath("screen.qvf"));
+  EXPECT_EQ(home->inlineDockbar.GetInlineURL(), "/Themes/dockbar.qvf");
+  EXPECT_EQ(home->inlineDrawer.GetInlineURL(), "/Themes/drawer.qvf");
+  EXPECT_EQ(TakeLog("drawer.qvf"), 1);
+
+  // The file that failed is tried again, and once it has loaded it is left alone.
+  WriteScene("theme/drawer.qvf");
+  home->OnDrawerModChange(DRAWER_MODE_UP);
+  Signal(SETTING_DRAWER_CHANGED);
+  EXPECT_EQ(home->inlineDrawer.GetInlineURL(), ThemePath("drawer.qvf"));
+  EXPECT_TRUE(home->inlineScreen.IsShown());
+  const SceneRef drawer = home->inlineDrawer.GetInlineScene();
+  Signal(SETTING_DRAWER_CHANGED);
+  EXPECT_TRUE(drawer);
+}
+
+TEST_F(ThemeLoading, AReloadReplacesThePartsAndPopupsButNotTheFixedScenes) {
+  WriteScene("theme/nested.qvf", R"(<Listener name="nested"/>)");
+  WriteScene("theme/screen.qvf", R"(<Inline InlineURL="nested.qvf"/>)");
+  WriteScene("root/Themes/folder.qvf", R"(<Listener name="fixed"/>)");
+  struct Folder : IFolder {
+    void OpenFolder(const std::string&) override {}
+  };
+  int made = 0;
+  engine.Ensure<PopupFactories>().folder = [&](const PageRef& page) {
+    const std::string name = "folder" + std::to_string(++made);
+    home->events.OnKeyDown.RegisterEventHandler(page, [=, this] { AddNote(name); });
+    return std::make_shared<Folder>();
+  };
+  Start();
+  const SceneRef screen = home->inlineScreen.GetInlineScene();
+  const SceneRef transition = home->GetTransitionScene();
+  home->inlineDrawer.SetPosition(0, 90, 0);
+
+  Signal(AGENT_THEME_APPLIED);
+  PressKey(KEY_BACK);
+  EXPECT_FALSE(screen);
+  EXPECT_TRUE(transition);
+  EXPECT_EQ(home->inlineDrawer.GetPosition(), Vec3());
+  EXPECT_EQ(TakeNotes(), (Lines{"force wallpaper.qvf", "fixed 4", "nested 4", "folder2"}));
+  EXPECT_EQ(home->events.CountHandlers(), 3);
+}
+
+TEST_F(ThemeLoading, TheManifestNamesTheTemplate) {
+  WriteScene("theme/screen.qvf");
+  Start();
+  const std::pair<std::string, ThemeTemplate> cases[] = {
+      {"theme.3droom", TEMPLATE_3DROOM},          {" theme.3droom", TEMPLATE_NORMAL},
+      {"theme.folderHome", TEMPLATE_FOLDER_HOME}, {"theme.folderFolderHome", TEMPLATE_FOLDER_HOME},
+      {"theme.2droom", TEMPLATE_2DROOM},          {"theme.2droom<b>", TEMPLATE_NORMAL}};
+  for (const auto& [text, expected] : cases) {
+    files.Write("theme/manifest.xml", "<manifest><template>" + text + "</template></manifest>");
+    home->ReadThemeManifest();
+    EXPECT_EQ(home->currentTemplate, expected) << text;
+  }
+  EXPECT_EQ(TakeLog("trying to close b with template"), 1);
+}
+
+TEST_F(ThemeLoading, TheOtherHomeLoadsOnTheNextFrameAndOutlastsReloads) {
+  WriteScene("theme/screen.qvf");
+  WriteScene("theme/sscreen.qvf");
+  Start();
+  Settle();
+  home->ExecuteApplication(APP_ID_OPEN_HOME_ANOTHER, 0, 0, 0, 0);
+  EXPECT_EQ(home->homeMode, HOME_MODE_NORMAL);
+  RunFrames(3);
+  EXPECT_EQ(home->homeMode, HOME_MODE_ANOTHER);
+
+  Signal(AGENT_THEME_APPLIED);
+  Signal(SETTING_WALLPAPER_CHANGED);
+  EXPECT_EQ(home->inlineScreen.GetInlineURL(), ThemePath("sscreen.qvf"));
+  EXPECT_EQ(TakeNotes(), (Lines{"force swallpaper.qvf", "force swallpaper.qvf", "load swallpaper.qvf"}));
+
+  home->ExecuteApplication(APP_ID_OPEN_HOME_NORMAL, 0, 0, 0, 0);
+  RunFrames();
+  EXPECT_EQ(home->inlineScreen.GetInlineURL(), ThemePath("screen.qvf"));
+  EXPECT_EQ(TakeRequests(), Lines());
+}
+
+TEST_F(ThemeLoading, AMainPageThatLacksALayerDoesNotStart) {
+  WriteScene("root/main.qvf", R"(<Inline name="Inline_Screen"/><call function="HomeApplication.Initialize"/>)");
+  Start();
+  EXPECT_EQ(TakeLog("no layer \"Inline_Dockbar\""), 1);
+  EXPECT_EQ(TakeLog("no layer"), 7);
+
+  Signal(AGENT_THEME_APPLIED);
+  EXPECT_FALSE(home->inlineScreen.GetInlineScene());
+  EXPECT_EQ(home->Agent_RequestItemPosition(1, 100, 100), 0);
+  EXPECT_EQ(TakeLog("Home application is not initialized."), 1);
+}
+
+}  // namespace
+}  // namespace orvanta
