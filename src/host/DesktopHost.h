@@ -11,6 +11,7 @@
 #include "host/Device.h"
 #include "host/HostContext.h"
 #include "host/Menus.h"
+#include "host/PromptScreen.h"
 #include "host/RequestLog.h"
 #include "host/Settings.h"
 #include "host/WebClient.h"
@@ -94,7 +95,8 @@ class DesktopHost final : public Host {
   int Android_GetDeskItemType(Text itemID) override;
   std::string Android_GetDeskItemAppID(Text itemID) override;
   HostCell Android_GetDeskItemPos(Text itemID) override;
-  std::string Android_GetItemFromPosition(int storeIndex, int cellX, int cellY, int columns, int rows) override;
+  std::string Android_GetItemFromPosition(int storeIndex, int cellX, int cellY, int columns,
+                                          int rows) override;
   std::string Android_AddDeskItem(int storeIndex, int cellX, int cellY, int itemType, Text appID) override;
   std::string Android_MoveDeskItem(Text itemID, int storeIndex, int cellX, int cellY) override;
   void Android_DeleteDeskItem(Text itemID, bool canUninstall) override;
@@ -141,7 +143,8 @@ class DesktopHost final : public Host {
   // App widgets
   void Agent_DoCreateWidget(int storeIndex, Text widgetID, Text itemID) override;
   HostSize Android_GetWidgetSize(Text widgetID) override;
-  void Android_SetWidgetPosition(Text widgetID, int storeIndex, float x, float y, float width, float height) override;
+  void Android_SetWidgetPosition(Text widgetID, int storeIndex, float x, float y, float width,
+                                 float height) override;
   void Android_OnWidgetEvent(Text widgetID, int action, float x, float y) override;
   void Android_DeleteWidgetView(Text widgetID) override;
   void Agent_PostHomeMessage(int message, Text widgetID, int result) override;
@@ -179,6 +182,7 @@ class DesktopHost final : public Host {
   void Commit();
   StoredItem Item(Store store, Text id) const;
 
+  PromptScreen promptScreen_{context.engine, context.prompts};
   WebClient web_{context.mailbox};
   std::vector<std::string> sounds_;
   DeskState desks_ = DeskState::kAtRest;

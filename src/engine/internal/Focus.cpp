@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/internal/CellLayoutState.h"
 #include "engine/internal/Movement.h"
 #include "engine/internal/World.h"
 
@@ -11,6 +12,8 @@ namespace {
 
 // A neighbour straight ahead wins over a nearer one to the side.
 constexpr float kSidewaysCost = 3;
+// A layer's own children, such as the items of an open list, win over what they cover.
+constexpr float kOwnChildBonus = kScreenHeight;
 
 std::optional<Vec2> ArrowDirection(int key) {
   switch (key) {
@@ -37,6 +40,14 @@ void CollectFocusable(Node* node, std::vector<LayerRef>& layers) {
   for (const NodePtr& child : node->children) CollectFocusable(child.get(), layers);
 }
 
+// Under a layout that a scene chose, the focus selects a child as a tap would, so that keys can turn a fan.
+void SelectInLayout(const LayerRef& child) {
+  const Node* parent = child ? child.node()->parent : nullptr;
+  if (!parent || !parent->layout || !parent->layout->settings.followsFinger) return;
+  parent->layout->lastSelection = child;
+  parent->layout->needsPass = true;
+}
+
 }  // namespace
 
 void Focus::MoveTo(const LayerRef& layer) {
@@ -45,6 +56,7 @@ void Focus::MoveTo(const LayerRef& layer) {
   FlushComposition();
   const LayerRef former = std::exchange(layer_, next);
   locked = false;
+  SelectInLayout(next);
   world_.RequestRedraw();
   world_.Deliver(former, ON_FOCUS_OUT, {.object = next});
   if (layer_ == next) world_.Deliver(next, ON_FOCUS_IN, {.object = former});
@@ -100,7 +112,8 @@ LayerRef Focus::Neighbour(Vec2 direction) const {
     if (layer.GetFocusGroup() != layer_.GetFocusGroup()) continue;
     const Vec2 away = layer.GetWorldPosition() - layer_.GetWorldPosition();
     const float ahead = away.x * direction.x + away.y * direction.y;
-    const float cost = ahead + kSidewaysCost * std::abs(away.x * direction.y - away.y * direction.x);
+    float cost = ahead + kSidewaysCost * std::abs(away.x * direction.y - away.y * direction.x);
+    if (layer.GetParent() == layer_) cost -= kOwnChildBonus;
     if (ahead < 1 || cost >= lowestCost) continue;
     lowestCost = cost;
     best = layer;

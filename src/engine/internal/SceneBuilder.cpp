@@ -196,20 +196,27 @@ void SceneBuilder::ReadBinding(Element& element, Node& node) {
   const LayerRef layer = node.Handle();
   if (const auto handler = element.TakeText("handler")) layer.SetEventHandler(*message, *handler);
   if (int flag = 0; element.Take("flag", flag)) layer.SetEventFlag(*message, flag);
+  const std::optional<std::string> key = element.TakeText("key");
+  if (key && *key != "OK" && *key != "CANCEL") element.FailValue("key", *key);
   element.Finish();
 
   const std::shared_ptr<const DocumentCalls> bound = ReadCalls(element);
   if (bound->empty()) return;
   // The calls become a handler like any other, named after their place, so that classes can hook it.
-  const std::string former = layer.GetEventHandler(*message);
-  const std::string handler =
-      Format("%s+%td/%s", element.Where().c_str(), element.Offset(), layer.GetClassName().c_str());
-  world_.registry.AddHandler(handler,
-                             [&world = world_, former, bound](const LayerRef& self, const MessageArgs& args) {
-                               self.CallHandler(former, args);
-                               for (const DocumentCall& call : *bound) world.Run(call, self);
-                             });
-  layer.SetEventHandler(*message, handler);
+  const auto bind = [&](MessageId id, std::optional<int> onlyKey) {
+    const std::string former = layer.GetEventHandler(id);
+    const std::string handler = Format("%s+%td/%s%s", element.Where().c_str(), element.Offset(),
+                                       layer.GetClassName().c_str(), onlyKey ? "/key" : "");
+    world_.registry.AddHandler(
+        handler, [&world = world_, former, bound, onlyKey](const LayerRef& self, const MessageArgs& args) {
+          self.CallHandler(former, args);
+          if (onlyKey && args.number != *onlyKey) return;
+          for (const DocumentCall& call : *bound) world.Run(call, self);
+        });
+    layer.SetEventHandler(id, handler);
+  };
+  if (!key || *message != ON_KEY_DOWN) bind(*message, std::nullopt);
+  if (key) bind(ON_KEY_DOWN, *key == "OK" ? KeyDown_Ok : KeyDown_Cancle);
 }
 
 std::shared_ptr<const DocumentCalls> SceneBuilder::ReadCalls(const Element& parent) {

@@ -102,7 +102,7 @@ class Typesetter {
     const float height = HeightOf(lines_.size());
     if (text_.vAlign == kAlignStart) return box_.y / 2 - text_.offsetY;
     if (text_.vAlign == kAlignEnd) return -box_.y / 2 + text_.offsetY + height;
-    return height / 2 - text_.offsetY;
+    return height / 2;
   }
 
   void Place() {
