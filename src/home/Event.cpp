@@ -1,14 +1,28 @@
 #include "home/Event.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "home/Util.h"
 
 namespace orvanta {
+namespace {
+
+void LogRefusal(const LayerRef& owner) {
+  constexpr char kLine[] = "Error: cannot register event handler.";
+  try {
+    owner.Log(kLine);
+  } catch (const std::logic_error&) {
+    // A layer that a theme lacks has no engine to log to, and must not end its caller's set-up.
+    Logger().Print(kLine);
+  }
+}
+
+}  // namespace
 
 bool EventList::Add(const LayerRef& owner, std::shared_ptr<void> function) {
   if (!owner) {
-    owner.Log("Error: cannot register event handler.");
+    LogRefusal(owner);
     return false;
   }
   RemoveIf([](const Subscription& subscription) { return !subscription.owner; });

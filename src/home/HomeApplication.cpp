@@ -204,6 +204,8 @@ void HomeApplication::LoadHomeAppPartStatic(const LayerRef& inlineLayer, Text pa
 }
 
 void HomeApplication::CreatePopups() {
+  // Its item went with the old scenes.
+  CloseShortcutMenu();
   const PopupFactories& factories = engine.Ensure<PopupFactories>();
   folder = CreatePopup(events, factories.folder, inlineFolder);
   shortcutMenu = CreatePopup(events, factories.shortcutMenu, inlineShortcutMenu);

@@ -5,7 +5,6 @@
 namespace orvanta {
 
 void HomeApplication::FromHost(const std::function<void()>& work) {
-  engine.Wake();
   engine.Dispatch(work);
 }
 

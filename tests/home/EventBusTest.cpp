@@ -36,6 +36,7 @@ TEST_F(EventBus, HandlersRunInOrderPastFailuresAndThoseThatWereDropped) {
 
   EXPECT_FALSE(events.OnKeyDown.RegisterEventHandler(deleted, [] {}));
   EXPECT_EQ(TakeLog("Error: cannot register event handler."), 1);
+  EXPECT_FALSE(events.OnKeyDown.RegisterEventHandler(LayerRef(), [] {}));
 }
 
 TEST_F(EventBus, ACheckAsksEveryoneAndAResultTheFirstWhoDoesNotFail) {

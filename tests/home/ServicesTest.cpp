@@ -97,6 +97,10 @@ TEST_F(Services, AKeyClosesTheQuickMenuBeforeAnyoneHearsIt) {
   EXPECT_TRUE(home->inlineDrawer.IsSelected());
   PressKey(KEY_BACK);
   EXPECT_EQ(TakeNotes(), Lines{"closed"});
+
+  home->OpenShortcutMenu(home->inlineDrawer);
+  Signal(AGENT_THEME_APPLIED);
+  EXPECT_FALSE(home->inlineShortcutMenu.IsShown());
 }
 
 TEST_F(Services, AThemesLinkedLayersGreyAndOpenTheirTarget) {
