@@ -25,6 +25,7 @@ class AppWidgets {
   void Place(const std::string& widgetID, int storeIndex, Vec2 center, Vec2 size);
   void Touch(const std::string& widgetID, int action, Vec2 point);
 
+  int CurrentDesk() const { return currentDesk_; }
   void SetCurrentDesk(int desk);
   // After every step. Views show only while the desks stand still in front.
   void Update(bool desksAtRest);

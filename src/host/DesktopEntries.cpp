@@ -54,6 +54,8 @@ bool Launch(GDesktopAppInfo* entry, GList* addresses, int flags, pid_t* pid) {
 
 }  // namespace
 
+std::string UsersProfileFolder() { return DataFolders("orvanta").front(); }
+
 std::vector<std::string> SystemAppFolders() { return DataFolders("applications"); }
 
 std::vector<App> ReadDesktopEntries(const std::vector<std::string>& folders) {

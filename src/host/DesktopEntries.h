@@ -10,6 +10,9 @@
 
 namespace orvanta {
 
+// Where the profile is kept unless the user names a folder.
+std::string UsersProfileFolder();
+
 // Where this machine keeps its desktop entries, the user's own folder first.
 std::vector<std::string> SystemAppFolders();
 

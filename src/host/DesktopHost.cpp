@@ -71,15 +71,13 @@ void DesktopHost::Commit() {
   context.profile.db.Commit();
 }
 
-bool DesktopHost::IsWaiting() { return web_.IsBusy() || !context.mailbox.IsEmpty(); }
-
 bool DesktopHost::CoversHome() const {
   return context.prompts.Current() || !context.screen.CardApp().empty();
 }
 
 bool DesktopHost::HandleKey(int key) {
   if (key != KEY_HOME && key != KEY_BACK && key != KEY_MENU)
-    return CoversHome() && !context.prompts.Current();
+    return ShowsCardOnly();
   if (key != KEY_MENU && !CoversHome()) return false;
 
   context.engine.Wake();

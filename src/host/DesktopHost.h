@@ -51,8 +51,10 @@ class DesktopHost final : public Host {
   bool HandleKey(int key);
   // A prompt or an app's card is in front of the home.
   bool CoversHome() const;
+  // Nothing on the screen has a use for the navigation keys.
+  bool ShowsCardOnly() const { return CoversHome() && !context.prompts.Current(); }
   // The web has yet to answer a request.
-  bool IsWaiting();
+  bool IsFetching() { return web_.IsBusy(); }
 
   HostContext context;
   Settings settings{context};

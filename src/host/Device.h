@@ -10,6 +10,9 @@ namespace orvanta {
 // What a phone reports about itself. Only the battery is real here; a script or the window gives the rest.
 class Device {
  public:
+  // As a phone is held for reading.
+  static constexpr float kRestingPitch = -30;
+
   explicit Device(HostContext& context) : context_(context) {}
 
   // Tells the home when the battery's state has changed.
@@ -39,7 +42,7 @@ class Device {
   int missedCalls_ = 0;
   bool reportsOrientation_ = false;
   float roll_ = 0;
-  float pitch_ = -30;  // as a phone is held for reading
+  float pitch_ = kRestingPitch;
 };
 
 }  // namespace orvanta

@@ -20,6 +20,10 @@ std::optional<StoredObject> ObjectStore::Find(const std::string& id) const {
   return StoredObject{id, std::atoi(rows[0][0].c_str()), rows[0][1], rows[0][2]};
 }
 
+std::vector<std::string> ObjectStore::Folders() const {
+  return db_.Column("SELECT id FROM objects WHERE type = ? ORDER BY serial", {ITEM_FOLDER});
+}
+
 std::vector<std::string> ObjectStore::ShortcutsTo(const std::string& appID) const {
   return db_.Column("SELECT id FROM objects WHERE type = ? AND target = ? ORDER BY serial", {ITEM_SHORTCUT, appID});
 }

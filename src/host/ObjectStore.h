@@ -24,6 +24,7 @@ class ObjectStore {
   explicit ObjectStore(Database& db) : db_(db) {}
 
   std::optional<StoredObject> Find(const std::string& id) const;
+  std::vector<std::string> Folders() const;
   std::vector<std::string> ShortcutsTo(const std::string& appID) const;
 
   // Makes an ID unless the object brings one. Answers the ID, or "" when it could not be stored.

@@ -1,0 +1,123 @@
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <thread>
+
+#include "HostFixture.h"
+#include "engine/Encoding.h"
+#include "host/FileDescriptor.h"
+
+namespace orvanta {
+namespace {
+
+using testing::ElementsAre;
+using DesktopHostTest = HostFixture;
+
+// Answers one request on the loopback interface.
+class OneShotServer {
+ public:
+  explicit OneShotServer(std::string reply) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    EXPECT_EQ(bind(socket_.Get(), reinterpret_cast<sockaddr*>(&address), size), 0);
+    listen(socket_.Get(), 1);
+    getsockname(socket_.Get(), reinterpret_cast<sockaddr*>(&address), &size);
+    url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+    thread_ = std::jthread([this, reply] {
+      const FileDescriptor client(accept(socket_.Get(), nullptr, nullptr));
+      char request[4096];
+      recv(client.Get(), request, sizeof request, 0);
+      send(client.Get(), reply.data(), reply.size(), MSG_NOSIGNAL);
+    });
+  }
+  ~OneShotServer() { shutdown(socket_.Get(), SHUT_RDWR); }
+
+  std::string url;
+
+ private:
+  FileDescriptor socket_{socket(AF_INET, SOCK_STREAM, 0)};
+  std::jthread thread_;
+};
+
+TEST_F(DesktopHostTest, FetchesOnlyWebAddressesWithinItsLimits) {
+  setenv("no_proxy", "127.0.0.1", 1);
+  StartBareHome();
+  std::map<int, std::string> answers;
+  On(events().OnResponseHttpService,
+     [&](int id, const std::string& text, bool success) { answers[id] = success ? text : "failed"; });
+  const auto fetch = [&](const std::string& address) {
+    const int id = host().Android_RequestHttpService(address);
+    EXPECT_FALSE(answers.contains(id));
+    while (host().IsFetching()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    AfterStep();
+    return answers.at(id);
+  };
+  const std::string secret = "file://" + files.Write("secret", "secret");
+  EXPECT_EQ(fetch(OneShotServer("HTTP/1.0 200 OK\r\n\r\n서울").url), Utf8ToCp949("서울"));
+  EXPECT_EQ(fetch(OneShotServer("HTTP/1.0 404 Not Found\r\n\r\nno").url), "failed");
+  EXPECT_EQ(fetch(OneShotServer("HTTP/1.0 200 OK\r\n\r\n" + std::string(2 << 20, 'x')).url), "failed");
+  EXPECT_EQ(fetch(OneShotServer("HTTP/1.0 302 Found\r\nLocation: " + secret + "\r\n\r\n").url), "failed");
+  EXPECT_EQ(fetch(secret), "failed");
+}
+
+TEST_F(DesktopHostTest, AFailedCommitShowsAToastAndReloadsOnce) {
+  StartBareHome();
+  profile().db.Write("CREATE TRIGGER full BEFORE INSERT ON items BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+  Settle();
+  int reloads = 0;
+  On(events().OnSettingChanged, [&] { ++reloads, engine.Post([&] { PutOnDesk(1, 1, 1, ITEM_APP, "a"); }); });
+  host().Android_AddDockbarItem(1, ITEM_APP, "a");
+  Settle();
+  EXPECT_EQ(reloads, 1);
+  EXPECT_THAT(ShownToast(), testing::HasSubstr("could not be saved"));
+  Wait(4000);
+  EXPECT_EQ(ShownToast(), "");
+}
+
+TEST_F(DesktopHostTest, OnlyANewProfileGetsTheStarterHomeAndABadThemeStoresNothing) {
+  options.starterHome = true;
+  options.theme = "no such theme";
+  options.options = {{"common:DeskCount", "7"}};
+  EXPECT_THROW(KeepProfileOnDisk(), std::runtime_error);
+
+  options.theme = "";
+  options.options = {};
+  Reopen();
+  EXPECT_EQ(profile().Option("common:DeskCount"), "3");
+  EXPECT_THAT(Refs(Store::kDesk, "1"), testing::Contains(WIDGET_ID_CLOCK));
+  profile().items.DeleteContainer(Store::kDesk, "1");
+  AfterStep();
+  Reopen();
+  EXPECT_THAT(Refs(Store::kDesk, "1"), testing::IsEmpty());
+}
+
+TEST_F(DesktopHostTest, ExtraItemsGoLastAndAFolderTakesItsEntriesWithIt) {
+  const std::string folder = host().Android_AddExtItem("desk", EXT_ITEM_FOLDER, "F", "", "");
+  const std::string a = host().Android_AddExtItem(folder, ITEM_APP, "", "a", "");
+  host().Android_UpdateExtItemIndex(a, 5);
+  const std::string b = host().Android_AddExtItem(folder, ITEM_SHORTCUT, "", "b", "");
+  EXPECT_EQ(host().Android_GetExtItems(folder, ITEM_ANY_TYPE), a + "\t" + b);
+  EXPECT_EQ(host().Android_GetExtItems(folder, ITEM_SHORTCUT), b);
+  host().Android_DeleteDeskItem(a, false);
+  EXPECT_EQ(host().Android_GetExtItemRefID(a), "a");
+  host().Android_DeleteExtItem(folder);
+  EXPECT_EQ(host().Android_GetExtItemType(a), ITEM_UNKNOWN);
+}
+
+TEST(Battery, ReadsTheMachinesOwnSupplies) {
+  const TemporaryFolder supplies;
+  const auto supply = [&](const std::string& name, const char* type, const char* file, const char* value) {
+    supplies.Write(name + "/type", type);
+    supplies.Write(name + "/" + file, value);
+    const Battery battery = Battery::Read(supplies.path());
+    return std::vector{battery.plug, battery.status, battery.level};
+  };
+  supplies.Write("mouse/scope", "Device\n");
+  EXPECT_THAT(supply("mouse", "Battery\n", "capacity", "5\n"), ElementsAre(1, 5, 100));
+  EXPECT_THAT(supply("BAT0", "Battery\n", "capacity", "42\n"), ElementsAre(0, 3, 42));
+  EXPECT_THAT(supply("AC", "Mains\n", "online", "0\n"), ElementsAre(0, 3, 42));
+  EXPECT_THAT(supply("port", "USB\n", "online", "1\n"), ElementsAre(2, 2, 42));
+}
+
+}  // namespace
+}  // namespace orvanta

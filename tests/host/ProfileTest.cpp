@@ -1,0 +1,129 @@
+#include "host/Profile.h"
+
+#include <SQLiteCpp/Database.h>
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "home/HomeAppConst.h"
+#include "support/EngineFixture.h"
+
+namespace orvanta {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::string Bytes(const std::string& file) {
+  std::ostringstream bytes;
+  bytes << std::ifstream(file, std::ios::binary).rdbuf();
+  return bytes.str();
+}
+
+std::vector<std::string> Refs(const std::vector<StoredItem>& items) {
+  std::vector<std::string> refs;
+  for (const StoredItem& item : items) refs.push_back(item.ref);
+  return refs;
+}
+
+std::string WhyRefused(const std::string& folder) {
+  try {
+    const Profile profile(folder);
+  } catch (const ProfileError& error) {
+    return error.what();
+  }
+  return "it opened";
+}
+
+void RunSql(const std::string& file, const char* sql) { SQLite::Database(file, SQLite::OPEN_READWRITE).exec(sql); }
+
+TEST(Profile, KeepsWhatWasCommittedAndNothingElse) {
+  const TemporaryFolder folder;
+  const std::string awkward = "it's \"%s\"; DROP TABLE items; -- 한글";
+  {
+    Profile neverCommitted(folder.path());
+    neverCommitted.SetOption("lost", "1");
+  }
+  {
+    Profile profile(folder.path());
+    EXPECT_TRUE(profile.db.IsNew());
+    profile.SetOption(awkward, awkward);
+    const std::string id = profile.items.AddToDesk(21, 2, 3, ITEM_APP, awkward);
+    ASSERT_TRUE(profile.db.Commit());
+    profile.items.Delete(Store::kDesk, id);
+  }
+  Profile profile(folder.path());
+  EXPECT_FALSE(profile.db.IsNew());
+  EXPECT_EQ(profile.Option("lost"), "");
+  EXPECT_EQ(profile.Option(awkward), awkward);
+  EXPECT_THAT(Refs(profile.items.List(Store::kDesk, "21")), ElementsAre(awkward));
+}
+
+TEST(Profile, OneFailedWriteTakesBackTheWholeMove) {
+  Profile profile("");
+  const std::string id = profile.items.AddToDesk(1, 1, 1, ITEM_APP, "a");
+  profile.db.Write("CREATE TRIGGER full BEFORE INSERT ON items BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+  ASSERT_TRUE(profile.db.Commit());
+
+  profile.items.Delete(Store::kDesk, id);
+  EXPECT_EQ(profile.items.InsertInDock(1, ITEM_APP, "a"), "");
+  EXPECT_FALSE(profile.db.Commit());
+  EXPECT_THAT(Refs(profile.items.List(Store::kDesk, "1")), ElementsAre("a"));
+
+  profile.SetOption("later", "1");
+  EXPECT_TRUE(profile.db.Commit());
+}
+
+TEST(Profile, AnUnusableOneIsRefusedAndLeftAsItWas) {
+  using Spoil = void (*)(const std::string& file);
+  const std::pair<const char*, Spoil> cases[] = {
+      {"is damaged", [](const std::string& file) { std::ofstream(file) << std::string(5000, 'x'); }},
+      {"is damaged", [](const std::string& file) { ASSERT_EQ(truncate(file.c_str(), 9000), 0); }},
+      {"is damaged", [](const std::string& file) { RunSql(file, "DROP TABLE launcher"); }},
+      {"is damaged", [](const std::string& file) { RunSql(file, "PRAGMA user_version = 0"); }},
+      {"newer version", [](const std::string& file) { RunSql(file, "PRAGMA user_version = 2"); }},
+      {"is read-only", [](const std::string& file) { chmod(file.c_str(), 0444); }},
+  };
+  for (const auto& [reason, spoil] : cases) {
+    const TemporaryFolder folder;
+    const std::string file = folder.path() + "/home.db";
+    Profile(folder.path()).db.Commit();
+    spoil(file);
+    const std::string before = Bytes(file);
+    EXPECT_THAT(WhyRefused(folder.path()), HasSubstr(reason));
+    EXPECT_TRUE(Bytes(file) == before) << reason;
+  }
+
+  const TemporaryFolder folder;
+  const Profile first(folder.path());
+  EXPECT_THAT(WhyRefused(folder.path()), HasSubstr("in use"));
+}
+
+TEST(Profile, DockPlacesCountItemsAcrossGaps) {
+  Profile profile("");
+  ItemStore& items = profile.items;
+  const std::string first = items.InsertInDock(7, ITEM_APP, "gone");
+  items.InsertInDock(2, ITEM_APP, "b");
+  items.InsertInDock(99, ITEM_APP, "d");
+  items.Delete(Store::kDock, first);
+  items.InsertInDock(2, ITEM_APP, "c");
+  items.InsertInDock(-3, ITEM_APP, "a");
+  EXPECT_THAT(Refs(items.List(Store::kDock, "")), ElementsAre("a", "b", "c", "d"));
+}
+
+TEST(Profile, OnlyObjectsThatNothingShowsAreSweptUp) {
+  Profile profile("");
+  const std::string shown = profile.objects.Add({.type = ITEM_SHORTCUT, .target = "a"});
+  const std::string unused = profile.objects.Add({.type = ITEM_SHORTCUT, .target = "a"});
+  const std::string folder = profile.objects.Add({.type = ITEM_FOLDER});
+  profile.items.Append(Store::kFolder, folder, ITEM_SHORTCUT, shown);
+  profile.objects.DeleteUnused();
+  EXPECT_TRUE(profile.objects.Find(shown));
+  EXPECT_TRUE(profile.objects.Find(folder));
+  EXPECT_FALSE(profile.objects.Find(unused));
+}
+
+}  // namespace
+}  // namespace orvanta
