@@ -3,12 +3,14 @@
 #include <iostream>
 
 #include "app/ExitStatus.h"
+#include "app/HomeContent.h"
 #include "app/Options.h"
 #include "app/Program.h"
 #include "app/ProgramCommands.h"
 #include "app/SceneContent.h"
 #include "app/Script.h"
 #include "framework/Framework.h"
+#include "session/Classes.h"
 
 namespace orvanta {
 namespace {
@@ -17,8 +19,8 @@ namespace {
 std::string BundledRoot() { return std::filesystem::canonical("/proc/self/exe").parent_path() / "assets"; }
 
 std::unique_ptr<Content> MakeContent(Program& program, const Options& options) {
-  const std::string scene = options.scene.empty() ? BundledRoot() + "/gallery/engine.qvf" : options.scene;
-  return std::make_unique<SceneContent>(program.GetEngine(), scene);
+  if (options.scene.empty()) return std::make_unique<HomeContent>(program, options);
+  return std::make_unique<SceneContent>(program.GetEngine(), options.scene);
 }
 
 void RunScript(Program& program, std::istream& lines) {
@@ -41,6 +43,7 @@ int Run(const Options& options) {
 
   Program program(options, BundledRoot());
   RegisterFramework(program.GetEngine());
+  RegisterClasses(program.GetEngine());
   if (!program.Start(MakeContent(program, options))) return kExitFailure;
   if (!options.script.empty()) {
     RunScript(program, file.is_open() ? file : std::cin);

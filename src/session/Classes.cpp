@@ -1,5 +1,6 @@
 #include "session/Classes.h"
 
+#include "framework/ClassRecord.h"
 #include "home/HomeApplication.h"
 #include "launcher/RegisterLauncher.h"
 #include "layouts/Layouts.h"
@@ -15,6 +16,11 @@ void RegisterClasses(Engine& engine) {
   RegisterLayouts(engine);
   RegisterTransitions(engine);
   RegisterLauncher(engine);
+
+  // The main scene names this class. Remove the stand-in once the real one is registered above.
+  if (!engine.GetRegistry().FindType("WallpaperController")) {
+    RegisterObject(engine, Describe<Widget>("WallpaperController").Fields({"WallpaperFile"}, ""));
+  }
 }
 
 }  // namespace orvanta
