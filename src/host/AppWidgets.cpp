@@ -62,6 +62,7 @@ void AppWidgets::Offer(const std::string& widgetID, int desk, const std::string&
   layer.SetVisible(false);
   views_[widgetID] = {.kind = kind, .layer = layer, .desk = desk, .size = SizeOf(widgetID)};
   Refresh(widgetID);
+  placesAreStale_ = true;
   context_.Home().Android_OnCreateWidget(desk, widgetID, itemID);
 }
 

@@ -16,6 +16,18 @@ HomeFixture::HomeFixture() {
   Reopen();
 }
 
+// Remove this once all the default scenes are in assets/.
+HomeFixture::~HomeFixture() {
+  for (const std::string part : {"screen", "dockbar", "drawer", "transition", "folder", "shortcut_menu"}) {
+    TakeLog("\"/Themes/" + part + ".qvf\": no such file");
+  }
+}
+
+void HomeFixture::Settle() {
+  AfterStep();
+  EngineFixture::Settle();
+}
+
 void HomeFixture::StartHome(const std::string& theme) {
   if (!theme.empty()) {
     ASSERT_TRUE(host().settings.StoreTheme(theme)) << "no theme " << theme;

@@ -22,6 +22,7 @@ void PrintTo(const HostRequest& request, std::ostream* out);
 class HomeFixture : public EngineFixture {
  protected:
   HomeFixture();
+  ~HomeFixture() override;
 
   // Starts the home and lets it settle, with a bundled theme's name or a folder, or "" for the stored theme.
   void StartHome(const std::string& theme = "");
@@ -47,6 +48,8 @@ class HomeFixture : public EngineFixture {
   void SetOption(const std::string& key, const std::string& value);
   // As EngineFixture's, but the host sees the key first, as it does in the program.
   void PressKey(int key);
+  // As EngineFixture's, but first delivers the answers that the host still owes.
+  void Settle();
 
   // What the home asked of the host since the last call: all of it, or only the calls of one function.
   std::vector<HostRequest> TakeRequests(const std::string& function = "");
