@@ -17,11 +17,12 @@ std::tm SystemTime::LocalTime() const {
 }
 
 void ManualTime::SetLocalTime(std::tm time) {
-  localStart_ = timegm(&time) - static_cast<std::time_t>(now_ / 1000);
+  localStart_ = timegm(&time) - static_cast<std::time_t>((now_ + 0.5) / 1000);
 }
 
 std::tm ManualTime::LocalTime() const {
-  const std::time_t now = localStart_ + static_cast<std::time_t>(now_ / 1000);
+  // To the nearest millisecond: sixty frames add up to a hair under the second at which a timer ticks.
+  const std::time_t now = localStart_ + static_cast<std::time_t>((now_ + 0.5) / 1000);
   std::tm time{};
   gmtime_r(&now, &time);
   return time;
