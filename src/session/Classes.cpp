@@ -6,6 +6,7 @@
 #include "layouts/Layouts.h"
 #include "toolkit/Toolkit.h"
 #include "transitions/Transitions.h"
+#include "wallpaper/Wallpaper.h"
 
 namespace orvanta {
 
@@ -15,6 +16,7 @@ void RegisterClasses(Engine& engine) {
   RegisterToolkit(engine);
   RegisterLayouts(engine);
   RegisterTransitions(engine);
+  RegisterWallpaper(engine);
   RegisterLauncher(engine);
 
   // The main scene names this class. Remove the stand-in once the real one is registered above.
