@@ -1,0 +1,70 @@
+"""Drives the program that $ORVANTA names through its script language, as a user would."""
+
+import json
+import os
+import pathlib
+import subprocess
+import tempfile
+import unittest
+
+PROGRAM = pathlib.Path(os.environ["ORVANTA"]).resolve()
+ASSETS = PROGRAM.parent / "assets"
+GALLERY = ASSETS / "gallery/engine.qvf"
+
+
+class Orvanta:
+    """One run of the program. It must end with status 0, and without an error or a warning in its log."""
+
+    def __init__(self, *arguments, environment=None):
+        self._log = tempfile.TemporaryFile("w+", encoding="utf-8", errors="replace")
+        self.process = subprocess.Popen([PROGRAM, "--script", "-", *arguments], env=environment, encoding="utf-8",
+                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self._log)
+
+    def do(self, *commands):
+        """Answers what the last command says."""
+        for command in commands:
+            print(command, file=self.process.stdin, flush=True)
+            answer = self.process.stdout.readline()
+            assert answer, f"the program ended at: {command}"
+        return json.loads(answer)
+
+    def find(self, **wanted):
+        """The frontmost shown layer with those values, as in find(name="Card"); None when there is none."""
+        layers = reversed(self.do("layers")["layers"])
+        return next((layer for layer in layers if wanted.items() <= layer.items()), None)
+
+    def centre(self, **wanted):
+        layer = self.find(**wanted)
+        assert layer, f"no layer shows with {wanted}"
+        left, top, width, height = layer["rect"]
+        return round(left + width / 2), round(top + height / 2)
+
+    def close(self):
+        if self._log.closed:
+            return
+        self.process.communicate(timeout=60)
+        with self._log:
+            self._log.seek(0)
+            log = self._log.read()
+        failed = any(line.startswith(("Error: ", "Warning: ")) for line in log.splitlines())
+        assert self.process.returncode == 0 and not failed, f"status {self.process.returncode}, log:\n{log}"
+
+
+class TestCase(unittest.TestCase):
+    """Each test has a folder of its own, with the profile in it."""
+
+    def setUp(self):
+        self.folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
+
+    def start(self, *arguments, environment=None):
+        orvanta = Orvanta("--data", self.folder / "profile", *arguments, environment=environment)
+        self.addCleanup(orvanta.close)
+        return orvanta
+
+    def run_to_end(self, *arguments, script="", environment=None):
+        """For a run that may fail."""
+        return subprocess.run([PROGRAM, "--data", self.folder / "profile", *arguments], input=script,
+                              env=environment, capture_output=True, encoding="utf-8", timeout=60)
+
+
+main = unittest.main
