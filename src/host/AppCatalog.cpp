@@ -29,7 +29,7 @@ std::vector<App> InNameOrder(const std::vector<App>& apps) {
 AppChanges Compare(const std::vector<App>& before, const std::vector<App>& after) {
   AppChanges changes;
   for (const App& app : before) {
-    if (!FindIn(after, app.id)) changes.removed.push_back(app.id);
+    if (!FindIn(after, app.id)) changes.removed.push_back(app);
   }
   for (const App& app : after) {
     const App* old = FindIn(before, app.id);

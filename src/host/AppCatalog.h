@@ -9,7 +9,7 @@ namespace orvanta {
 
 struct AppChanges {
   std::vector<std::string> added;
-  std::vector<std::string> removed;
+  std::vector<App> removed;
   std::vector<App> changed;
 };
 

@@ -1,5 +1,7 @@
 #include "host/Apps.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -90,7 +92,7 @@ void Apps::Start(const std::string& id, Vec2 from) {
   if (app->IsBundled()) {
     const bool homeWasInFront = context_.screen.CardApp().empty();
     tasks_.Add(app->id);
-    context_.screen.OpenCard(*app, ImageOf(id), from);
+    context_.screen.OpenCard(*app, LargeIcon(IconOf(id)), from);
     if (homeWasInFront) context_.mailbox.Post([this] { context_.Signal(AGENT_PAUSE); });
   } else if (const std::optional<pid_t> process = LaunchDesktopEntry(app->entryFile)) {
     tasks_.Add(app->id, *process);
@@ -124,10 +126,15 @@ void Apps::Rescan() {
   iconTheme_.Forget();
   const AppChanges changes = catalog_.Rescan(context_.profile.UninstalledSamples());
 
+  std::vector<std::string> removed;
+  for (const App& app : changes.removed) removed.push_back(app.id);
+
   // The home hears first: a launcher that is being edited stores its positions, the removed app's among them.
-  context_.Signal(AGENT_PACKAGE_REMOVED, changes.removed);
-  for (const std::string& id : changes.removed) {
-    context_.Signal(AGENT_SHORTCUT_REMOVED, context_.profile.ForgetApp(id));
+  context_.Signal(AGENT_PACKAGE_REMOVED, removed);
+  for (const App& app : changes.removed) {
+    // An entry that is still there is hidden or without its program, perhaps only while it is upgraded.
+    if (access(app.entryFile.c_str(), F_OK) == 0) continue;
+    context_.Signal(AGENT_SHORTCUT_REMOVED, context_.profile.ForgetApp(app.id));
   }
   context_.Signal(AGENT_PACKAGE_ADDED, changes.added);
   if (!changes.changed.empty()) context_.Signal(AGENT_PACKAGE_CHANGED, PairsText(changes.changed));

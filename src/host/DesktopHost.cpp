@@ -15,7 +15,7 @@ constexpr int kDeviceTimer = 1;
 constexpr double kDeviceCheckMs = 30000;
 // An answer can ask for another; what is left after that many rounds waits for the next step.
 constexpr int kMaxMailRounds = 8;
-constexpr int kStepsOfAReload = 6;
+constexpr double kReloadMs = 500;
 
 }  // namespace
 
@@ -58,17 +58,18 @@ void DesktopHost::FinishStep(DeskState desks) {
 }
 
 void DesktopHost::Commit() {
-  const bool reloading = reloadSteps_ > 0;
-  if (reloading) --reloadSteps_;
+  Engine& engine = context.engine;
+  if (engine.IsAsleep()) reloadEnd_ = 0;
+  if (context.profile.db.Commit()) return;
+  context.Toast("toast_not_saved");
   // A reload writes too, and if that fails as well another reload would not help.
-  if (context.profile.db.Commit() || reloading) return;
+  if (engine.Now() < reloadEnd_) return;
 
   // The screen shows a change that the store does not have.
-  context.Toast("toast_not_saved");
-  reloadSteps_ = kStepsOfAReload;
   apps.Rescan();
   context.Signal(AGENT_THEME_APPLIED);
   context.profile.db.Commit();
+  reloadEnd_ = engine.Now() + kReloadMs;
 }
 
 bool DesktopHost::CoversHome() const {

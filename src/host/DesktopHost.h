@@ -190,8 +190,8 @@ class DesktopHost final : public Host {
   DeskState desks_ = DeskState::kAtRest;
   // Text prompts and web requests are numbered together.
   int lastRequestID_ = 0;
-  // The steps left in which the home is still setting itself up after a reload.
-  int reloadSteps_ = 0;
+  // Until then the home may still be setting itself up after a reload.
+  double reloadEnd_ = 0;
 };
 
 }  // namespace orvanta

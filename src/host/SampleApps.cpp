@@ -50,6 +50,10 @@ std::string SampleAppID(const std::string& key) {
 
 std::string BundledIcon(const std::string& key) { return "/apps/icons/" + key + ".png"; }
 
+std::string LargeIcon(const std::string& bundledIcon) {
+  return bundledIcon.substr(0, bundledIcon.rfind('.')) + "@2x.png";
+}
+
 std::vector<App> SampleApps() {
   std::vector<App> apps;
   for (const auto& [key, name, description] : kSamples) {

@@ -18,5 +18,7 @@ std::string SampleAppID(const std::string& key);
 
 // The bundled icon with that key: a sample app's, "default" or "shortcut".
 std::string BundledIcon(const std::string& key);
+// The path of a bundled icon at twice its size.
+std::string LargeIcon(const std::string& bundledIcon);
 
 }  // namespace orvanta

@@ -11,7 +11,7 @@ constexpr std::pair<int, const char*> kToasts[] = {
     {3, "There is no more room on this desk."},
     {4, "This widget is already on the home screen."},
     {6, "Icons can only be moved in custom order."},
-    {7, "Choose Edit icons from the menu to arrange your apps."},
+    {7, "Use Edit icons to arrange your apps."},
     {8, "Home screen hidden. Press Back to show it."},
 };
 

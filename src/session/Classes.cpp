@@ -1,6 +1,5 @@
 #include "session/Classes.h"
 
-#include "framework/ClassRecord.h"
 #include "home/HomeApplication.h"
 #include "launcher/RegisterLauncher.h"
 #include "layouts/Layouts.h"
@@ -18,11 +17,6 @@ void RegisterClasses(Engine& engine) {
   RegisterTransitions(engine);
   RegisterWallpaper(engine);
   RegisterLauncher(engine);
-
-  // The main scene names this class. Remove the stand-in once the real one is registered above.
-  if (!engine.GetRegistry().FindType("WallpaperController")) {
-    RegisterObject(engine, Describe<Widget>("WallpaperController").Fields({"WallpaperFile"}, ""));
-  }
 }
 
 }  // namespace orvanta

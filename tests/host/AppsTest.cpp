@@ -77,6 +77,10 @@ TEST_F(AppsTest, NoticesChangesButKeepsTheItemsOfAnAppThatWasMissingAtTheStart) 
   EXPECT_TRUE(Eventually([&] { return heard.size() >= 3; }));
   EXPECT_THAT(heard, testing::UnorderedElementsAre("-leaving", "+new", "Renamed"));
   EXPECT_THAT(Refs(Store::kDock), ElementsAre("absent", "renamed"));
+
+  WriteEntry("renamed", "Name=Renamed\nExec=/being/upgraded");
+  host().apps.Rescan();
+  EXPECT_THAT(Refs(Store::kDock), ElementsAre("absent", "renamed"));
 }
 
 TEST_F(AppsTest, ASystemIconReachesTheEngineAndAMissingOneGivesTheDefault) {
