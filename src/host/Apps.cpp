@@ -36,7 +36,8 @@ Apps::Apps(HostContext& context, AppCatalog catalog) : context_(context), catalo
   }
   // What is missing now keeps its items: it may be on a disk that comes back.
   catalog_.Rescan(context_.profile.UninstalledSamples());
-  context_.engine.GetPaths().SetIconResolver([this](const std::string& path) { return SystemIconFile(path); });
+  context_.engine.GetPaths().SetIconResolver(
+      [this](const std::string& path) { return SystemIconFile(path); });
 }
 
 std::string Apps::AppBehind(const std::string& id) const {

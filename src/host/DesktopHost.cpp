@@ -77,8 +77,7 @@ bool DesktopHost::CoversHome() const {
 }
 
 bool DesktopHost::HandleKey(int key) {
-  if (key != KEY_HOME && key != KEY_BACK && key != KEY_MENU)
-    return ShowsCardOnly();
+  if (key != KEY_HOME && key != KEY_BACK && key != KEY_MENU) return ShowsCardOnly();
   if (key != KEY_MENU && !CoversHome()) return false;
 
   context.engine.Wake();

@@ -6,12 +6,9 @@ namespace orvanta {
 namespace {
 
 constexpr std::pair<int, const char*> kToasts[] = {
-    {1, "The clock is already on the home screen."},
-    {2, "The search bar is already on the home screen."},
-    {3, "There is no more room on this desk."},
-    {4, "This widget is already on the home screen."},
-    {6, "Icons can only be moved in custom order."},
-    {7, "Use Edit icons to arrange your apps."},
+    {1, "The clock is already on the home screen."},   {2, "The search bar is already on the home screen."},
+    {3, "There is no more room on this desk."},        {4, "This widget is already on the home screen."},
+    {6, "Icons can only be moved in custom order."},   {7, "Use Edit icons to arrange your apps."},
     {8, "Home screen hidden. Press Back to show it."},
 };
 

@@ -64,7 +64,8 @@ TEST_F(AppsTest, NoticesChangesButKeepsTheItemsOfAnAppThatWasMissingAtTheStart) 
   const std::string leaving = WriteEntry("leaving", "Name=Leaving\nExec=true");
   WriteEntry("renamed", "Name=Old\nExec=true");
   UseOnlyEntries();
-  for (const char* app : {"absent", "leaving", "renamed"}) profile().items.Append(Store::kDock, "", ITEM_APP, app);
+  for (const char* app : {"absent", "leaving", "renamed"})
+    profile().items.Append(Store::kDock, "", ITEM_APP, app);
   StartBareHome();
   Texts heard;
   On(events().OnPackageAdded, [&](const Texts& ids) { heard.push_back("+" + ids.at(0)); });
@@ -101,7 +102,8 @@ TEST_F(AppsTest, UninstallingASampleEmptiesEveryStoreOfItForGood) {
   const std::string app = SampleAppID("music");
   const std::string shortcut = profile().objects.Add({.type = ITEM_SHORTCUT, .target = app});
   PutOnDesk(1, 1, 1, ITEM_SHORTCUT, shortcut);
-  for (Store store : {Store::kDock, Store::kFolder, Store::kExtra}) profile().items.Append(store, "", ITEM_APP, app);
+  for (Store store : {Store::kDock, Store::kFolder, Store::kExtra})
+    profile().items.Append(store, "", ITEM_APP, app);
   StartBareHome();
   Texts removed;
   On(events().OnShortcutRemoved, [&](const Texts& ids) { removed = ids; });
