@@ -1,5 +1,6 @@
 #include "session/Classes.h"
 
+#include "folders/RegisterFolders.h"
 #include "home/HomeApplication.h"
 #include "launcher/RegisterLauncher.h"
 #include "layouts/Layouts.h"
@@ -17,6 +18,7 @@ void RegisterClasses(Engine& engine) {
   RegisterTransitions(engine);
   RegisterWallpaper(engine);
   RegisterLauncher(engine);
+  RegisterFolders(engine);
 }
 
 }  // namespace orvanta
