@@ -112,7 +112,10 @@ void Scroll::ApplyOrientation() {
 }
 
 LayerRef Scroll::AttachedWidget() const {
-  return AttachWidgetName.empty() ? LayerRef() : GetOwnerScene().GetCurrentPage().FindLayer(AttachWidgetName);
+  if (AttachWidgetName.empty()) return {};
+  // Its own page is not the current one while the scene loads, nor when it is a master page.
+  const LayerRef beside = GetOwnerPage().FindLayer(AttachWidgetName);
+  return beside ? beside : GetOwnerScene().GetCurrentPage().FindLayer(AttachWidgetName);
 }
 
 void Scroll::SetAttachWidget(std::string name) {
