@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include <cmath>
+#include <algorithm>
 
 #include "layouts/CenteringLayout.h"
 #include "support/EngineFixture.h"
@@ -95,6 +95,10 @@ TEST_F(LayoutsTest, ListIsARowUntilAChildIsPickedAndThenAFan) {
               ElementsAre(IsAt(-110, 0, -50), IsAt(-90, 0, -50), IsAt(0, 0, 50), IsAt(90, 0, -50),
                           IsAt(110, 0, -50)));
   EXPECT_THAT(Find("A").GetRotation(), IsAt(0, 75, 0));
+
+  const std::vector<LayerRef> drawn = engine.GetShownLayers();
+  const auto place = [&](const char* child) { return std::find(drawn.begin(), drawn.end(), Find(child)); };
+  EXPECT_TRUE(place("A") < place("B") && place("E") < place("D")) << "inner covers lie over outer ones";
 
   PressKey(KeyDown_Right);
   Settle();

@@ -78,6 +78,7 @@ TEST_F(TextFieldsTest, PasswordIsKeptButNeverShownUnderEitherInputMethod) {
     EXPECT_EQ(Find("ti_zoomText").GetText(), "####");
     Up();
   }
+  EXPECT_EQ(Edit("TextInput", "Text='abcd' PasswordMode='true' PasswordChar='●'").GetShownText(), "****");
 }
 
 TEST_F(TextFieldsTest, TapEndsTheCompositionAndPutsTheCaretUnderTheFinger) {

@@ -1,5 +1,6 @@
 #include "engine/internal/Focus.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -106,6 +107,9 @@ LayerRef Focus::Neighbour(Vec2 direction) const {
   const std::vector<LayerRef> layers = Focusable();
   if (!layer_.IsShown()) return layers.empty() ? LayerRef() : layers.front();
 
+  // What lies beside the layer, short of its edge, is not ahead of it.
+  const ScreenRect rect = layer_.GetScreenRect().value_or(ScreenRect{});
+  const float edge = std::max(1.0f, (direction.x != 0 ? rect.width : rect.height) / 2);
   LayerRef best;
   float lowestCost = std::numeric_limits<float>::max();
   for (const LayerRef& layer : layers) {
@@ -114,7 +118,7 @@ LayerRef Focus::Neighbour(Vec2 direction) const {
     const float ahead = away.x * direction.x + away.y * direction.y;
     float cost = ahead + kSidewaysCost * std::abs(away.x * direction.y - away.y * direction.x);
     if (layer.GetParent() == layer_) cost -= kOwnChildBonus;
-    if (ahead < 1 || cost >= lowestCost) continue;
+    if (ahead < edge || cost >= lowestCost) continue;
     lowestCost = cost;
     best = layer;
   }

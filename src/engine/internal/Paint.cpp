@@ -131,7 +131,7 @@ class LayerPainter {
     constexpr float kGoldenAngle = 2.3999632f;
     for (int i = 0; i < kSpecks; ++i) {
       const float reach = std::sqrt((i + 0.5f) / kSpecks);
-      const float side = std::min(state_.width, state_.height) * (0.05f + 0.06f * Fraction(i * 0.618f));
+      const float side = std::min(state_.width, state_.height) * (0.05f + 0.06f * Fraction(i * 0.773f));
       const Vec2 center{std::cos(i * kGoldenAngle) * state_.width,
                         std::sin(i * kGoldenAngle) * state_.height};
       DrawItem& speck = list_.items.emplace_back(whole);

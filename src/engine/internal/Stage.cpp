@@ -1,7 +1,9 @@
 #include "engine/internal/Stage.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "engine/internal/CellLayoutState.h"
 #include "engine/internal/World.h"
 
 namespace orvanta {
@@ -49,6 +51,14 @@ class Sieve {
   const Box& view_;
   std::optional<Box> viewInFrame_;
 };
+
+// Orders the children of a scene's layout at equal depth. Slanted covers overlap as solid ones would, by how
+// far forward their planes lie, and the child under the finger passes over the others.
+float RankInLayout(Node& child) {
+  if (child.selected) return std::numeric_limits<float>::max();
+  const Transform& pose = child.Local();
+  return pose.z.x * pose.origin.x + pose.z.y * pose.origin.y;
+}
 
 class Walk {
  public:
@@ -119,8 +129,10 @@ class Walk {
     // Depth along the parent's own z axis: siblings in one plane keep their order however the parent is
     // turned.
     const float toCamera = frame.FacesCamera() ? 1 : -1;
-    const auto depth = [toCamera](Node* child) {
-      return child->state.depth ? child->Local().origin.z * toCamera : 0;
+    const bool arranged = node.layout && node.layout->settings.followsFinger;
+    const auto depth = [toCamera, arranged](Node* child) {
+      return std::pair(child->state.depth ? child->Local().origin.z * toCamera : 0,
+                       arranged ? RankInLayout(*child) : 0);
     };
     const auto farther = [&](Node* a, Node* b) { return depth(a) < depth(b); };
     if (!std::is_sorted(queue_.begin() + first, queue_.end(), farther)) {

@@ -145,7 +145,11 @@ class Typesetter {
 
 }  // namespace
 
-std::string TextState::Shown() const { return password ? std::string(CountCharacters(text), mask) : text; }
+// Lead bytes would pair up, and leave fewer characters than the caret counts.
+std::string TextState::Shown() const {
+  if (!password) return text;
+  return std::string(CountCharacters(text), IsLeadByte(static_cast<unsigned char>(mask)) ? '*' : mask);
+}
 
 TextLayout TextLayout::Make(Media& media, const TextState& text, Vec2 layerSize, bool edited) {
   return Typesetter(media, text, layerSize).Run(edited);
