@@ -11,18 +11,27 @@ constexpr float kLargestEm = 320;
 constexpr float kSmallestEm = 4;
 // Layers are often lifted a few units only to order them.
 constexpr float kZoomTolerance = 0.02f;
+constexpr float kRoundZoom = 0.05f;
 constexpr float kStepsInAnOctave = 3;
+
+// A scale that a designer chose is a round figure, which an animation seldom hits.
+std::optional<float> SteadyZoom(Vec2 zoom) {
+  if (std::abs(zoom.x - 1) < kZoomTolerance && std::abs(zoom.y - 1) < kZoomTolerance) return 1;
+  const float round = std::round(zoom.x / kRoundZoom) * kRoundZoom;
+  return (zoom - Vec2{round, round}).Length() < 1e-4f ? std::optional(round) : std::nullopt;
+}
+
+float NextZoomStep(float zoom) {
+  return std::exp2(std::ceil(std::log2(zoom - kZoomTolerance / 2) * kStepsInAnOctave) / kStepsInAnOctave);
+}
 
 }  // namespace
 
 Strike Strike::For(FontId font, float size, Vec2 zoom, bool upright) {
-  const bool unscaled = std::abs(zoom.x - 1) < kZoomTolerance && std::abs(zoom.y - 1) < kZoomTolerance;
-  if (!unscaled) {
-    const float octaves = std::log2(std::max(zoom.x, zoom.y) - kZoomTolerance / 2);
-    size *= std::exp2(std::ceil(octaves * kStepsInAnOctave) / kStepsInAnOctave);
-  }
+  const std::optional<float> steady = upright ? SteadyZoom(zoom) : std::nullopt;
+  size *= steady ? *steady : NextZoomStep(std::max(zoom.x, zoom.y));
   const float limited = size > kSmallestEm ? std::min(size, kLargestEm) : kSmallestEm;
-  return {font, static_cast<int>(std::lround(limited * kSteps)), upright && unscaled && limited == size};
+  return {font, static_cast<int>(std::lround(limited * kSteps)), steady && limited == size};
 }
 
 const GlyphCache::Entry& GlyphCache::Find(const Strike& strike, char32_t character, int shift) {

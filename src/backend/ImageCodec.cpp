@@ -2,6 +2,7 @@
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
@@ -32,10 +33,27 @@ std::optional<ImageSize> ReadPngSize(const std::string& file) {
   return ImageSize{GINT32_FROM_BE(header.width), GINT32_FROM_BE(header.height)};
 }
 
+// The JPEG reader fills in what is missing with grey and says nothing.
+bool IsCutOffJpeg(const std::string& file) {
+  const Owned<GMappedFile, g_mapped_file_unref> mapped(g_mapped_file_new(file.c_str(), false, nullptr));
+  if (!mapped) return false;
+  std::string_view bytes(g_mapped_file_get_contents(mapped.get()), g_mapped_file_get_length(mapped.get()));
+  if (!bytes.starts_with("\xFF\xD8")) return false;
+  // The segments in front may hold a thumbnail, which has an end mark of its own.
+  bytes.remove_prefix(2);
+  while (bytes.size() >= 4 && bytes[0] == '\xFF' && (bytes[1] & 0xF0) == 0xE0) {
+    const std::size_t length = static_cast<guint8>(bytes[2]) << 8 | static_cast<guint8>(bytes[3]);
+    bytes.remove_prefix(std::min(2 + length, bytes.size()));
+  }
+  return bytes.rfind("\xFF\xD9") == bytes.npos;
+}
+
 Pixbuf Load(const std::string& file, ImageSize size) {
+  const bool isPng = ReadPngSize(file).has_value();
+  if (!isPng && IsCutOffJpeg(file)) throw std::runtime_error("it is cut off");
   GError* error = nullptr;
   // A PNG is read whole and scaled afterwards: the scaling reader takes a cut-off one for good.
-  Pixbuf pixbuf(ReadPngSize(file) ? gdk_pixbuf_new_from_file(file.c_str(), &error)
+  Pixbuf pixbuf(isPng ? gdk_pixbuf_new_from_file(file.c_str(), &error)
                                   : gdk_pixbuf_new_from_file_at_scale(file.c_str(), size.width, size.height,
                                                                       false, &error));
   if (pixbuf && (gdk_pixbuf_get_width(pixbuf.get()) != size.width ||

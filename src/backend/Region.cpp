@@ -54,8 +54,9 @@ float SignedArea(const Polygon& polygon) {
 Polygon RoundedBox(const Box& box, Vec2 radius, int segments) {
   if (segments == 0) return {box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}};
 
+  // Corners that are too large for the box shrink and keep their shape, which makes a pill of a bar.
   const Vec2 half = box.Size() * 0.5f;
-  radius = {std::max(0.f, std::min(radius.x, half.x)), std::max(0.f, std::min(radius.y, half.y))};
+  radius = radius.x > 0 && radius.y > 0 ? radius * std::min({1.f, half.x / radius.x, half.y / radius.y}) : Vec2{};
   const Box centres{box.min + radius, box.max - radius};
   const int points = segments + 1;
   Polygon polygon(4 * points);

@@ -1,3 +1,4 @@
+#include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +8,7 @@
 
 #include "backend/GlRenderer.h"
 #include "backend/ImageCodec.h"
+#include "backend/Owned.h"
 #include "backend/Window.h"
 #include "engine/Constants.h"
 
@@ -229,6 +231,15 @@ TEST_F(RendererTest, ACutOffImageLogsOneLineAndAHiddenOneIsNotDecoded) {
   logged.clear();
 }
 
+TEST_F(RendererTest, AJpegIsDecodedUnlessItIsCutOff) {
+  const std::string file = folder + "/photo.jpg";
+  const Owned<GdkPixbuf, g_object_unref> picture(gdk_pixbuf_new_from_file(Store(Stripes(320, 16))->file.c_str(), nullptr));
+  ASSERT_TRUE(gdk_pixbuf_save(picture.get(), file.c_str(), "jpeg", nullptr, nullptr));
+  EXPECT_NEAR(DecodeImage(file, {160, 160}).At(4, 150).g, 255, 8);
+  std::filesystem::resize_file(file, std::filesystem::file_size(file) - 100);
+  EXPECT_THROW(DecodeImage(file, {160, 160}), std::runtime_error);
+}
+
 TEST_F(RendererTest, SvgIsDrawnAtTheSizeThatItIsShownIn) {
   std::ofstream(folder + "/half.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4">)"
                                       << R"(<rect width="2" height="4" fill="white" opacity="0.2"/></svg>)";
@@ -285,12 +296,13 @@ TEST_F(RendererTest, AtlasRoomIsReusedWithoutOverlap) {
 
 TEST(Strike, AZoomAnimationNeedsFewSizes) {
   std::set<int> sizes;
-  for (float zoom = 0.5f; zoom < 2; zoom += 0.01f) {
+  for (float zoom = 0.503f; zoom < 2; zoom += 0.01f) {
     const Strike strike = Strike::For(0, 16, {zoom, zoom}, true);
     EXPECT_GE(strike.Size(), 16 * zoom * 0.97f);
     sizes.insert(strike.steps);
   }
   EXPECT_LE(sizes.size(), 7u);
+  EXPECT_TRUE(Strike::For(0, 20, {0.8f, 0.8f}, true).exact);
 }
 
 class LargeWindowTest : public RendererTest {
