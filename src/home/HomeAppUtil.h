@@ -64,6 +64,8 @@ inline constexpr char kAppIconBlock[] = "AppIconBlock";
 inline constexpr char kAppIconLayer[] = "AppIconLayer";
 inline constexpr char kAppNameLayer[] = "AppNameLayer";
 
+// The image that shows an icon path of the host; "" for "".
+std::string ToImagePath(const std::string& hostIcon);
 // "" for a type that has none.
 std::string GetIconPath(Host& host, int itemType, const std::string& id);
 std::string GetAppName(Host& host, int itemType, const std::string& id);

@@ -5,12 +5,15 @@
 
 namespace orvanta::HomeAppUtil {
 
+std::string ToImagePath(const std::string& hostIcon) {
+  const bool systemIcon = !hostIcon.empty() && hostIcon.find(".png") == std::string::npos;
+  return systemIcon ? hostIcon + ".icn" : hostIcon;
+}
+
 std::string GetIconPath(Host& host, int itemType, const std::string& id) {
   if (IsFolderOrLiveFolder(itemType)) return host.Android_GetFolderIcon(id, 0);
   if (!IsAppOrShortcut(itemType)) return "";
-  const std::string path = host.Android_GetAppIcon(id);
-  const bool systemIcon = path.find(".png") == std::string::npos;
-  return systemIcon ? path + ".icn" : path;
+  return ToImagePath(host.Android_GetAppIcon(id));
 }
 
 std::string GetAppName(Host& host, int itemType, const std::string& id) {
