@@ -15,6 +15,16 @@ bool IsLevel(const Transform& world) {
   return slant < kSlantTolerance && world.x.x > 0 && world.y.y > 0;
 }
 
+// Puts level and upright edges on pixel borders. Faces that meet there, as a cube's do, then leave no seam.
+void SnapStraightEdges(Polygon& outline) {
+  constexpr float kStraight = 0.01f;
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    Vec2 &from = outline[i], &to = outline[(i + 1) % outline.size()];
+    if (std::abs(to.x - from.x) < kStraight) from.x = to.x = Snap(from.x);
+    if (std::abs(to.y - from.y) < kStraight) from.y = to.y = Snap(from.y);
+  }
+}
+
 }  // namespace
 
 BoxMapping BoxMapping::Upright(const Box& pixels) {
@@ -63,6 +73,7 @@ Region PlaneProjection::RegionOf(const Box& box, Vec2 radius) const {
   Polygon outline = RoundedBox(box, radius, CornerSegments(std::max(pixelRadius.x, pixelRadius.y)));
   Cut(outline, {{x_.z, y_.z}, origin_.z - kNearPlane});
   for (Vec2& point : outline) point = ToPixel(point);
+  if (outline.size() == 4) SnapStraightEdges(outline);
   return Region(std::move(outline));
 }
 

@@ -11,6 +11,8 @@ namespace {
 
 // In pixels.
 constexpr float kTolerance = 0.01f;
+// What lies above or below a core needs room for its smooth edge.
+constexpr float kLeastCap = 2;
 
 bool IsNear(float a, float b) { return std::abs(a - b) < kTolerance; }
 bool IsSamePoint(Vec2 a, Vec2 b) { return IsNear(a.x, b.x) && IsNear(a.y, b.y); }
@@ -37,6 +39,8 @@ Box CoreOf(const Polygon& polygon, const Box& bounds) {
     core.min.y = std::max(core.min.y, std::ceil(top - kTolerance));
     core.max.y = std::min(core.max.y, std::floor(bottom + kTolerance));
   }
+  if (!IsNear(core.min.y, bounds.min.y)) core.min.y += kLeastCap;
+  if (!IsNear(core.max.y, bounds.max.y)) core.max.y -= kLeastCap;
   return IsEmpty(core) ? Box{} : core;
 }
 
@@ -56,7 +60,8 @@ Polygon RoundedBox(const Box& box, Vec2 radius, int segments) {
 
   // Corners that are too large for the box shrink and keep their shape, which makes a pill of a bar.
   const Vec2 half = box.Size() * 0.5f;
-  radius = radius.x > 0 && radius.y > 0 ? radius * std::min({1.f, half.x / radius.x, half.y / radius.y}) : Vec2{};
+  radius =
+      radius.x > 0 && radius.y > 0 ? radius * std::min({1.f, half.x / radius.x, half.y / radius.y}) : Vec2{};
   const Box centres{box.min + radius, box.max - radius};
   const int points = segments + 1;
   Polygon polygon(4 * points);

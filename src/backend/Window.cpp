@@ -1,11 +1,14 @@
 #include "backend/Window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
-#include <string_view>
+#include <string>
+#include <vector>
 
 #include "engine/Log.h"
 
@@ -48,6 +51,22 @@ SDL_Window* Open(Window::Kind kind, Vec2 size) {
                           SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
+// Mesa keeps some memory for good. Were it unloaded with the window, a leak checker would find that memory
+// lost.
+void KeepDriverLoaded() {
+  std::vector<std::string> libraries;
+  const auto note = [](dl_phdr_info* library, std::size_t, void* list) {
+    static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+    return 0;
+  };
+  dl_iterate_phdr(note, &libraries);
+  for (const std::string& library : libraries) {
+    if (library.ends_with("_dri.so") || library.find("libEGL") != library.npos) {
+      dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+  }
+}
+
 Viewport Measure(SDL_Window* window, void (*getSize)(SDL_Window*, int*, int*)) {
   int width = 0, height = 0;
   getSize(window, &width, &height);
@@ -61,6 +80,7 @@ Window::Window(Kind kind, Vec2 size)
       window_(Open(kind, size), SDL_DestroyWindow),
       context_(window_ ? SDL_GL_CreateContext(window_.get()) : nullptr, SDL_GL_DeleteContext) {
   if (!context_) throw std::runtime_error(Format("cannot draw with OpenGL ES 3: %s", SDL_GetError()));
+  KeepDriverLoaded();
   SDL_SetWindowMinimumSize(window_.get(), kScreenWidth * kSmallestScale, kScreenHeight * kSmallestScale);
   SDL_GL_SetSwapInterval(1);
   SetTextInput(false);

@@ -176,6 +176,12 @@ TEST_F(RendererTest, TexturesAreTrueInPerspectiveEvenPastTheCamera) {
   EXPECT_EQ(screen.At(240, 400), kBlack);
 }
 
+TEST_F(RendererTest, TheFacesOfATurningCubeLeaveNoSeam) {
+  for (const float turn : {33.f, -57.f}) Fill(At({}, {0, turn, 0}) * At({0, 0, 100}), {200, 200});
+  Draw();
+  for (float x = -100; x < 100; ++x) ASSERT_EQ(Seen({x, 0}), kWhite) << x;
+}
+
 TEST_F(RendererTest, ClipsNestAndFollowAnyTransform) {
   const Transform turned = At({}, {20, 40, 30});
   list.clips = {{At({}), {{-240, -400}, {240, 20}}}, {turned, Box::Around({}, {300, 300}), {80, 80}, 0}};
@@ -233,7 +239,8 @@ TEST_F(RendererTest, ACutOffImageLogsOneLineAndAHiddenOneIsNotDecoded) {
 
 TEST_F(RendererTest, AJpegIsDecodedUnlessItIsCutOff) {
   const std::string file = folder + "/photo.jpg";
-  const Owned<GdkPixbuf, g_object_unref> picture(gdk_pixbuf_new_from_file(Store(Stripes(320, 16))->file.c_str(), nullptr));
+  const Owned<GdkPixbuf, g_object_unref> picture(
+      gdk_pixbuf_new_from_file(Store(Stripes(320, 16))->file.c_str(), nullptr));
   ASSERT_TRUE(gdk_pixbuf_save(picture.get(), file.c_str(), "jpeg", nullptr, nullptr));
   EXPECT_NEAR(DecodeImage(file, {160, 160}).At(4, 150).g, 255, 8);
   std::filesystem::resize_file(file, std::filesystem::file_size(file) - 100);
