@@ -21,6 +21,7 @@ class CellsTable {
   // All cells are free.
   explicit CellsTable(GridSpan size);
 
+  GridSpan size() const { return size_; }
   // What lies outside the grid is ignored.
   void Take(GridBlock block);
 
@@ -33,6 +34,8 @@ class CellsTable {
 
  private:
   std::size_t IndexOf(int column, int row) const { return (row - 1) * size_.columns + column - 1; }
+  // Row by row.
+  std::vector<GridCell> FreeOrigins(GridSpan span) const;
 
   GridSpan size_;
   std::vector<bool> taken_;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "desk/CellsTable.h"
 #include "desk/IDeskDelegate.h"
@@ -42,7 +44,6 @@ class Desk : public HomeWidget, public IDeskDelegate, public IDropTarget {
   LayerRef iconLayout;
 
   void OnCreate() override;
-  void OnPropertyUpdate(std::string_view name) override;
   void SetFormSize(float width, float height);
   // The number by which the host's store knows this desk.
   int GetDeskIndex() const;
@@ -106,18 +107,27 @@ class Desk : public HomeWidget, public IDeskDelegate, public IDropTarget {
   void HandleUpdateMissedBadge(int signal) override;
 
  private:
+  // The two records of a desk item.
+  static HomeItem& RecordOf(const LayerRef& item) { return item.Ensure<HomeItem>(); }
+  static GridBlock& BlockOf(const LayerRef& item) { return item.Ensure<DeskItem>().block; }
+  static bool IsIconType(int itemType) { return IsAppOrShortcut(itemType) || IsFolderOrLiveFolder(itemType); }
+
   // Desk.cpp
   bool LoadsItems() const;
   void SetupDragLayout();
+  void ApplySize();
   void UpdateItemsInDesignTime();
 
   // DeskItems.cpp
+  std::vector<LayerRef> GetItems() const;
+  LayerRef FindItem(const std::function<bool(const HomeItem&)>& matches) const;
   bool FindItemTemplate();
+  void MeasureNameLayer(const LayerRef& block);
   void LoadItem(Text itemID);
   LayerRef CreateAppIconLayer(int itemType, Text appID);
-  void UpdateItemIconLayer(const LayerRef& item, Text iconPath) const;
+  static void UpdateItemIconLayer(const LayerRef& item, Text iconPath);
   void UpdateItemNameLayer(const LayerRef& item, Text name) const;
-  void UpdateItemLook(const LayerRef& item, int itemType, Text appID) const;
+  void UpdateItemLook(const LayerRef& item) const;
   void FillDeskItemInfo(const LayerRef& item, HomeItem record, GridBlock block);
   void ConnectDeskItemEventHandlers(const LayerRef& item) const;
   LayerRef AddIcon(int itemType, Text appID, Vec2 pos);
@@ -125,17 +135,18 @@ class Desk : public HomeWidget, public IDeskDelegate, public IDropTarget {
   void DeleteItemLayer(const LayerRef& item) const;
   void RemoveItemLayers(IDs appIDs);
   void ReportOutOfSpace() const;
+  std::optional<GridCell> FindRepairedCell(const LayerRef& item, bool allGiveWay) const;
 
   // DeskSceneWidgets.cpp
   static bool IsThemeWidget(const HomeItem& record);
   LayerRef CreateExtWidgetLayer(Text widgetID);
   bool LoadExtWidget(const LayerRef& item, Text widgetID) const;
   GridSpan GetExtWidgetSpan(const LayerRef& item) const;
-  bool ReloadExtWidget(const LayerRef& item, Text widgetID);
+  bool ReloadExtWidget(const LayerRef& item);
 
   // DeskAppWidgets.cpp
   Vec2 GetWidgetSize(Text widgetID) const;
-  LayerRef FindAppWidget(Text widgetID) const;
+  LayerRef CreateWidgetProxy(Text widgetID, Vec2 size);
   std::optional<GridCell> PlaceNewWidget(Text widgetID, GridSpan span, Vec2 pos) const;
   std::optional<GridCell> PlaceStoredWidget(Text widgetID, Text itemID, GridSpan span) const;
   void ReportWidgetPosition(Text widgetID, Vec2 position, Vec2 size) const;
@@ -148,14 +159,16 @@ class Desk : public HomeWidget, public IDeskDelegate, public IDropTarget {
   void SendWidgetTouch(const LayerRef& item, int action, Vec2 point) const;
 
   // DeskDrag.cpp
+  void AllowDrag(bool allow) const;
   void OnDDropStart(const LayerRef& item, const LayerRef& target, float x, float y);
   void OnDDropMove(const LayerRef& item, const LayerRef& target, float x, float y);
   void OnDDropOver(const LayerRef& item, const LayerRef& target, float x, float y);
   void OnDDropEnd(const LayerRef& item, const LayerRef& target, float x, float y);
-  void MakeFolderDropTarget(const LayerRef& icon, Text folderID) const;
+  static void MakeFolderDropTarget(const LayerRef& icon, Text folderID);
   void MoveDeskItem(const LayerRef& item);
+  void StoreCell(Text itemID, GridCell cell) const;
   bool AddDeskItemFromOtherParts(const LayerRef& source, Text appID, int itemType);
-  void GlideFrom(const LayerRef& item, Vec2 point);
+  void GlideFrom(const LayerRef& item, Vec2 point) const;
 
   LayerRef appIconTemplate_;
   float iconNameLayerWidth_ = 110;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,14 +44,14 @@ class DeskController : public HomeWidget, public IDeskController, public ITransi
 
   // ---- Paging (DeskPaging.cpp)
   void SetTransitionMode(TransitionMode mode) { transitionMode_ = mode; }
-  void MovePrevious();
-  void MoveNext();
+  void MovePrevious() { MoveAnimated(&TransitionController::MovePrevious); }
+  void MoveNext() { MoveAnimated(&TransitionController::MoveNext); }
   // Without animation.
   void MoveToDesk(int deskIndex);
 
   // ---- IDeskController
-  void ShowDesks() override;
-  void HideDesks() override;
+  void ShowDesks() override { SetDesksVisible(true); }
+  void HideDesks() override { SetDesksVisible(false); }
   bool ExistsOrvantaWidget(const std::string& widgetID) override;
 
   // ---- ITransitionTarget
@@ -96,17 +97,18 @@ class DeskController : public HomeWidget, public IDeskController, public ITransi
   void SetupTransition();
   void HandleSettingChanged(int signal);
   void ApplyScreenOptions();
+  void ApplyWallpaperChange();
 
   // Handing events on (DeskRouting.cpp)
   void LinkHomeApplicationEventHandlers();
   IDeskDelegate* FindDelegate(int deskIndex) const;
-  std::vector<IDeskDelegate*> GetDelegates() const;
+  void ExecuteMethodToAllDesk(const std::function<void(IDeskDelegate&)>& method) const;
 
   // DeskPaging.cpp
   TransitionController* GetTransitionController() const;
   bool IsMoving() const;
   void FinishMove();
-  TransitionController* PrepareAnimatedMove();
+  void MoveAnimated(void (TransitionController::*move)());
   void SetCurrentDeskIndex(int newIndex);
   void UpdateDeskPositions();
   void NotifyScreenMove(Vec2 offset);
@@ -121,6 +123,7 @@ class DeskController : public HomeWidget, public IDeskController, public ITransi
   LayerRef FindIndicator() const;
   void SetupIndicator();
   void UpdateIndicatorVisibility();
+  void SetDesksVisible(bool visible);
   void HandleKeyDown(int key);
   void HandleMultiTouchDown(float x1, float y1, float x2, float y2);
   void HandleMultiTouchMove(float x1, float y1, float x2, float y2);
@@ -128,9 +131,7 @@ class DeskController : public HomeWidget, public IDeskController, public ITransi
   // Paging at the edges while an item is dragged (DeskEdges.cpp)
   void SetupEdge(const LayerRef& layer, Edge edge);
   void ShowEdges(bool show);
-  void BeginItemDrag(const LayerRef& item);
-  void EndItemDrag();
-  void KeepDraggedItemInPlace();
+  void KeepingDraggedItemInPlace(const std::function<void()>& moveDesks);
   void EnterEdge(Edge edge);
   void LeaveEdge();
   bool DropBeneathEdge(const LayerRef& layer, DragEventArgs& args);
@@ -144,7 +145,7 @@ class DeskController : public HomeWidget, public IDeskController, public ITransi
   int GetRoomDeskCount() const;
   int GetFolderDeskIndex() const { return useTextHome_ ? 2 : 1; }
   void ApplyIconLayout(Desk& desk) const;
-  bool AttachDeskToWallpaper(Desk& desk) const;
+  void AttachDeskToWallpaper(Desk& desk) const;
   void Ext_Initialize();
   void Ext_HandleScreenMove(float currentPos);
   void FadeUnderlay(float currentPos);
@@ -155,6 +156,9 @@ class DeskController : public HomeWidget, public IDeskController, public ITransi
   int updatedFrameCount_ = 0;
   int timeAmountFromInit_ = 0;
   bool useTextHome_ = true;
+  bool desksVisible_ = true;
+  // From the start of a move by finger to its end.
+  bool fingerMove_ = false;
 
   LayerRef rootLayer_, leftEdge_, rightEdge_;
   Ref<Desk> deskTemplate_;
@@ -173,8 +177,6 @@ class DeskController : public HomeWidget, public IDeskController, public ITransi
   Vec2 longPressPos_;
   Vec2 pinchStart_;
 
-  LayerRef draggingObject_;
-  Vec2 draggingObjectPos_;
   std::optional<Edge> enteredEdge_;
   int ticksInEdge_ = 0;
 };
