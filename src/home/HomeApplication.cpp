@@ -50,6 +50,11 @@ void RemoveHandlersOfTree(HomeApplicationEvents& events, const SceneRef& scene) 
   for (const SceneRef& child : scene.GetChildScenes()) RemoveHandlersOfTree(events, child);
 }
 
+// A drag is ended for the whole home by the container that it began in, so before that may go with its scene.
+void AbortDrag(Engine& engine) {
+  if (engine.GetDraggingObject()) engine.CancelTouch();
+}
+
 // The objects of the pop-up's scene keep their subscriptions; only its predecessor's, the page's, go.
 template <class Factory>
 auto CreatePopup(HomeApplicationEvents& events, const Factory& create, const LayerRef& inlineLayer) {
@@ -149,9 +154,12 @@ void HomeApplication::ReadThemeManifest() {
 }
 
 void HomeApplication::LoadWallpaper(bool forceReloading) {
+  // The desks of a 3D room stand in the wallpaper.
+  AbortDrag(engine);
   if (homeMode == HOME_MODE_ANOTHER) return LoadWallpaperAnotherHome(forceReloading);
   if (IWallpaperController* wallpaper = Wallpaper()) {
-    wallpaper->LoadWallpaper(host.Android_GetCurrentThemeFile("Wallpaper"), kDefaultWallpaper, forceReloading);
+    wallpaper->LoadWallpaper(host.Android_GetCurrentThemeFile("Wallpaper"), kDefaultWallpaper,
+                             forceReloading);
   }
 }
 
@@ -192,6 +200,7 @@ bool HomeApplication::LoadPartScene(const LayerRef& inlineLayer, Text themePath,
   const std::string& path = themePath.empty() ? defaultPath : themePath;
   if (!forceReloading && path == inlineLayer.GetInlineURL()) return false;
 
+  AbortDrag(engine);
   UnregisterHomeEventHandlers(inlineLayer);
   if (forceReloading) inlineLayer.DeleteInline();
   inlineLayer.SetInlineURL(path);

@@ -1,5 +1,6 @@
 #include "session/Classes.h"
 
+#include "desk/Desks.h"
 #include "folders/RegisterFolders.h"
 #include "home/HomeApplication.h"
 #include "launcher/RegisterLauncher.h"
@@ -17,6 +18,7 @@ void RegisterClasses(Engine& engine) {
   RegisterLayouts(engine);
   RegisterTransitions(engine);
   RegisterWallpaper(engine);
+  RegisterDesks(engine);
   RegisterLauncher(engine);
   RegisterFolders(engine);
 }
