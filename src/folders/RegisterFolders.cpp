@@ -1,9 +1,16 @@
 #include "folders/RegisterFolders.h"
 
+#include "folders/Folder.h"
+#include "folders/ShortcutMenu.h"
+#include "folders/TextDesk.h"
 #include "framework/ClassRecord.h"
 
 namespace orvanta {
 
-void RegisterFolders([[maybe_unused]] Engine& engine) {}
+void RegisterFolders(Engine& engine) {
+  Folder::Register(engine);
+  ShortcutMenu::Register(engine);
+  TextDesk::Register(engine);
+}
 
 }  // namespace orvanta
