@@ -103,20 +103,27 @@ void AppWidgets::Touch(const std::string& widgetID, int action, Vec2 point) {
 }
 
 void AppWidgets::Tap(const std::string& widgetID, Vec2 point) {
-  if (!views_.contains(widgetID)) return;
-  const View view = views_.at(widgetID);
-  const std::string state = view.kind->tap(StateOf(widgetID), point);
-  const Vec2 before = SizeOf(widgetID);
-  const Vec2 after = view.kind->size(state);
-
-  // A desk deletes a widget that outgrows it, so ask first.
-  const bool grows = after.x > before.x || after.y > before.y;
-  if (grows && !context_.Home().Agent_RequestItemPosition(view.desk, after.x, after.y))
-    return context_.Toast("toast_out_of_space");
-
-  context_.profile.objects.Rename(widgetID, state);
+  const std::optional<StoredObject> before = context_.profile.objects.Find(widgetID);
+  if (!before || !views_.contains(widgetID)) return;
+  const AppWidgetKind& kind = *views_.at(widgetID).kind;
+  context_.profile.objects.Rename(widgetID, kind.tap(before->name, point));
   Refresh(widgetID);
-  if (after != before) context_.Home().Agent_OnWidgetSizeChanged(view.desk, widgetID);
+  if (SizeOf(widgetID) != kind.size(before->name)) ReportResize(*before);
+}
+
+// A desk deletes a widget that has outgrown it. The user only tapped, so it is put back as it was.
+void AppWidgets::ReportResize(const StoredObject& before) {
+  Profile& profile = context_.profile;
+  const std::vector<StoredItem> items = profile.items.ListAll(Store::kDesk);
+  const int desk = views_.at(before.id).desk;
+  context_.Home().Agent_OnWidgetSizeChanged(desk, before.id);
+  if (profile.objects.Find(before.id)) return;
+
+  profile.objects.Add(before);
+  for (const StoredItem& item : items) {
+    if (item.type != ITEM_WIDGET || item.ref != before.id) continue;
+    Offer(item.ref, desk, profile.items.AddToDesk(std::stoi(item.container), item.x, item.y, item.type, item.ref));
+  }
 }
 
 void AppWidgets::SetCurrentDesk(int desk) {

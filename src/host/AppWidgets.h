@@ -46,6 +46,7 @@ class AppWidgets {
   void Offer(const std::string& widgetID, int desk, const std::string& itemID);
   void Refresh(const std::string& widgetID);
   void Tap(const std::string& widgetID, Vec2 point);
+  void ReportResize(const StoredObject& before);
   void AskForPlaces();
 
   HostContext& context_;

@@ -28,6 +28,7 @@ constexpr const char* kMonthState = "month";
 constexpr int kDaysInWeek = 7;
 constexpr int kWeeksInMonthView = 6;
 constexpr Vec2 kDayPitch{60, 33};
+constexpr Color kAmber{0xFF, 0xB4, 0x54};
 constexpr Color kNight{0x12, 0x14, 0x2E};
 constexpr Color kFaintText{0x76, 0x7C, 0xAD};
 constexpr const char* kMonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
@@ -48,8 +49,11 @@ void AddDay(const LayerRef& days, int place, const std::tm& date, const std::tm&
   days.AddLayer(day);
   day.SetPosition((place % kDaysInWeek - kDaysInWeek / 2) * kDayPitch.x, -(place / kDaysInWeek) * kDayPitch.y, 0);
   day.SetText(std::to_string(date.tm_mday));
-  day.SetFill(date.tm_yday == today.tm_yday);
-  if (day.GetFill()) day.SetTextColor(kNight);
+  if (date.tm_yday == today.tm_yday) {
+    day.SetFill(true);
+    day.SetColor(kAmber);
+    day.SetTextColor(kNight);
+  }
   if (date.tm_mon != today.tm_mon) day.SetTextColor(kFaintText);
 }
 

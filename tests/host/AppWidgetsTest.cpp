@@ -5,13 +5,12 @@ namespace {
 
 constexpr const char* kCalendar = "org.orvanta.widget.calendar";
 
-// Plays desk 2, which has room until it is told otherwise.
+// Plays desk 2.
 class AppWidgetsTest : public HostFixture {
  protected:
   void SetUp() override {
     StartBareHome();
-    On(events().RequestItemPosition, [this] { return hasRoom ? 1 : 0; });
-    On(events().OnWidgetSizeChanged, [this] { ++resizes; });
+    On(events().RequestItemPosition, [] { return 1; });
     On(events().OnCreateWidget, [this](int desk, const std::string& id, const std::string& item) {
       creations.push_back(desk);
       if (item.empty()) PutOnDesk(desk, 1, 1, ITEM_WIDGET, id);
@@ -30,8 +29,6 @@ class AppWidgetsTest : public HostFixture {
     Settle();
   }
 
-  bool hasRoom = true;
-  int resizes = 0;
   std::vector<int> creations;
 };
 
@@ -59,17 +56,27 @@ TEST_F(AppWidgetsTest, TapsAreRememberedAndAStoredWidgetComesBackUnderItsDesksNu
   EXPECT_EQ(Find("Count").GetText(), "2");
 }
 
-TEST_F(AppWidgetsTest, AWidgetGrowsOnlyWhereThereIsRoom) {
-  const std::string id = host().additions.AddWidget(kCalendar);
-  const float folded = host().Android_GetWidgetSize(id).height;
-  hasRoom = false;
-  EXPECT_EQ(host().additions.AddWidget(kCalendar), "");
-  TapWidget(id, 100);
-  EXPECT_EQ(resizes, 0);
-  hasRoom = true;
-  TapWidget(id, 100);
-  EXPECT_EQ(resizes, 1);
-  EXPECT_GT(host().Android_GetWidgetSize(id).height, folded);
+using AppWidgetsOnDesks = HostFixture;
+
+TEST_F(AppWidgetsOnDesks, TheCalendarUnfoldsWhereThereIsRoomAndOtherwiseStaysAsItWas) {
+  const std::string id = profile().objects.Add({.type = ITEM_WIDGET, .target = kCalendar});
+  PutOnDesk(1, 1, 1, ITEM_WIDGET, id);
+  PutOnDesk(1, 1, 3, ITEM_APP, APP_ID_PHONE);
+  StartHome();
+  const auto heightAfterTap = [&] {
+    Tap(CenterOf(Find("WidgetView_" + id)));
+    Settle();
+    EXPECT_TRUE(Find("WidgetView_" + id).IsShown());
+    return Find("WidgetView_" + id).GetHeight();
+  };
+  EXPECT_EQ(heightAfterTap(), 288);
+  EXPECT_EQ(heightAfterTap(), 128);
+
+  PutOnDesk(1, 1, 2, ITEM_APP, APP_ID_MESSAGE);
+  Signal(AGENT_THEME_APPLIED);
+  EXPECT_EQ(heightAfterTap(), 128);
+  EXPECT_THAT(ShownToast(), testing::HasSubstr("no more room"));
+  EXPECT_EQ(profile().items.CountShowing(id), 1);
 }
 
 }  // namespace
