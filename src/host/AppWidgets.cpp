@@ -122,7 +122,8 @@ void AppWidgets::ReportResize(const StoredObject& before) {
   profile.objects.Add(before);
   for (const StoredItem& item : items) {
     if (item.type != ITEM_WIDGET || item.ref != before.id) continue;
-    Offer(item.ref, desk, profile.items.AddToDesk(std::stoi(item.container), item.x, item.y, item.type, item.ref));
+    Offer(item.ref, desk,
+          profile.items.AddToDesk(std::stoi(item.container), item.x, item.y, item.type, item.ref));
   }
 }
 
@@ -131,16 +132,21 @@ void AppWidgets::SetCurrentDesk(int desk) {
   placesAreStale_ = true;
 }
 
+bool AppWidgets::IsDragged(const std::string& widgetID) const {
+  return context_.engine.GetDraggingObject().GetName() == "Widget_" + widgetID;
+}
+
+// The desk reports a dragged widget's place when it is dropped.
 void AppWidgets::AskForPlaces() {
   for (const auto& [id, view] : views_) {
-    if (view.desk == currentDesk_) context_.Home().Script_UpdateWidgetPosition(currentDesk_, id);
+    if (view.desk == currentDesk_ && !IsDragged(id))
+      context_.Home().Script_UpdateWidgetPosition(currentDesk_, id);
   }
 }
 
 void AppWidgets::Update(bool desksAtRest) {
   if (views_.empty()) return;
-  const LayerRef dragged = context_.engine.GetDraggingObject();
-  if (!desksAtRest || dragged) {
+  if (!desksAtRest) {
     placesAreStale_ = true;
   } else if (std::exchange(placesAreStale_, false)) {
     AskForPlaces();
@@ -150,8 +156,8 @@ void AppWidgets::Update(bool desksAtRest) {
   const bool isNewDay = std::exchange(shownDay_, today) != today;
   for (const auto& [id, view] : views_) {
     if (isNewDay) Refresh(id);
-    const bool isDragged = dragged && dragged.GetName() == "Widget_" + id;
-    const Vec2 center = isDragged ? dragged.GetWorldPosition() : view.center;
+    const bool isDragged = IsDragged(id);
+    const Vec2 center = isDragged ? context_.engine.GetDraggingObject().GetWorldPosition() : view.center;
     const float scale =
         std::min({1.0f, view.size.x / view.layer.GetWidth(), view.size.y / view.layer.GetHeight()});
     view.layer.SetPosition(center.x, center.y, 0);

@@ -47,6 +47,7 @@ class AppWidgets {
   void Refresh(const std::string& widgetID);
   void Tap(const std::string& widgetID, Vec2 point);
   void ReportResize(const StoredObject& before);
+  bool IsDragged(const std::string& widgetID) const;
   void AskForPlaces();
 
   HostContext& context_;

@@ -30,9 +30,7 @@ void Menus::OpenOptionMenu() {
   const auto offer = [&](const char* label, int command) {
     choices.push_back({label, [=, this] { SendCommand(command); }});
   };
-  if (IsHomeGroup()) {
-    choices.push_back({"Add", [this] { OpenAddMenu(); }});
-  } else {
+  if (!IsHomeGroup()) {
     offer("Edit icons", OPTIONMENU_COMMAND_LAUNCHER_EDIT);
     offer("Uninstall", OPTIONMENU_COMMAND_LAUNCHER_UNINSTALL);
   }
@@ -40,6 +38,7 @@ void Menus::OpenOptionMenu() {
     offer("Sort by name", OPTIONMENU_COMMAND_LAUNCHER_SORTBYNAME);
   if (group_ == OPTIONMENU_GROUP_LAUNCHER_SORTBYPOSITION)
     offer("Custom order", OPTIONMENU_COMMAND_LAUNCHER_SORTBYPOSITION);
+  choices.push_back({"Add", [this] { OpenAddMenu(); }});
   choices.push_back({"Theme", [this] { OpenThemes(); }});
   choices.push_back({"Settings", [this] { OpenSettings(); }});
   context_.prompts.Open({.title = "Menu", .choices = std::move(choices)});

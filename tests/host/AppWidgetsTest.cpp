@@ -16,8 +16,9 @@ class AppWidgetsTest : public HostFixture {
       if (item.empty()) PutOnDesk(desk, 1, 1, ITEM_WIDGET, id);
       host().Android_SetWidgetPosition(id, desk, 480, 100, -1, -1);
     });
-    On(events().UpdateWidgetPosition,
-       [this](int desk, const std::string& id) { host().Android_SetWidgetPosition(id, desk, 0, 100, -1, -1); });
+    On(events().UpdateWidgetPosition, [this](int desk, const std::string& id) {
+      host().Android_SetWidgetPosition(id, desk, 0, 100, -1, -1);
+    });
     ShowDesk(2);
   }
   void ShowDesk(int desk) {
@@ -77,6 +78,19 @@ TEST_F(AppWidgetsOnDesks, TheCalendarUnfoldsWhereThereIsRoomAndOtherwiseStaysAsI
   EXPECT_EQ(heightAfterTap(), 128);
   EXPECT_THAT(ShownToast(), testing::HasSubstr("no more room"));
   EXPECT_EQ(profile().items.CountShowing(id), 1);
+}
+
+TEST_F(AppWidgetsOnDesks, AViewFollowsTheFingerAndEndsInTheMiddleOfItsCells) {
+  StartHome();
+  const LayerRef view = Find("WidgetView_" + host().additions.AddWidget("org.orvanta.widget.counter"));
+  Settle();
+  Hold(CenterOf(view));
+  MoveTo({335, 580}, 200);
+  EXPECT_LT((CenterOf(view) - Vec2{335, 580}).Length(), 1);
+  Up();
+  Settle();
+  EXPECT_LT((CenterOf(view) - Vec2{360, 603}).Length(), 1);
+  EXPECT_EQ(PromptTitle(), "");
 }
 
 }  // namespace

@@ -31,7 +31,6 @@ TEST_F(MenusTest, TheOptionMenuFollowsTheGroupAndRemembersTheSortOrder) {
   StartBareHome();
   host().Agent_SetOptionMenuVisible(OPTIONMENU_GROUP_LAUNCHER_SORTBYPOSITION);
   PressKey(KEY_MENU);
-  EXPECT_FALSE(prompts().Choose("Add"));
   EXPECT_FALSE(prompts().Choose("Sort by name"));
   Choose({"Custom order"});
   EXPECT_EQ(home().appListSortKind, SORT_BY_INDEX);
@@ -77,7 +76,8 @@ TEST_F(MenusTest, AFolderIsRenamedAndGivenAnIconUnlessItWasDeletedMeanwhile) {
   StartBareHome();
   const std::string folder = profile().objects.Add({.type = ITEM_FOLDER, .name = "Old"});
   Texts names;
-  On(events().OnFolderNameChanged, [&](const std::string&, const std::string& name) { names.push_back(name); });
+  On(events().OnFolderNameChanged,
+     [&](const std::string&, const std::string& name) { names.push_back(name); });
   host().Android_EditFolderName(folder);
   prompts().Answer("새 이름");
   EXPECT_EQ(host().Android_GetFolderName(folder), Utf8ToCp949("새 이름"));

@@ -1,0 +1,78 @@
+"""The profile, the apps and the script commands of the home."""
+
+import time
+
+import driver
+
+# A theme without desks or launcher: one button, which starts the app "hello".
+SCREEN = """<scene name="screen" size="480 800"><page name="Main">
+  <Shortcut name="Hello" size="100 100" ApplicationID="hello"/>
+</page></scene>"""
+BLANK = '<scene name="blank" size="480 800"><page name="Main"/></scene>'
+
+
+def without_ids(items):
+    return [{key: value for key, value in item.items() if key != "id"} for item in items]
+
+
+class HostTest(driver.TestCase):
+    def setUp(self):
+        super().setUp()
+        self.theme = self.folder / "theme"
+        self.theme.mkdir()
+        for part, scene in [("screen", SCREEN), ("dockbar", BLANK), ("drawer", BLANK)]:
+            (self.theme / f"{part}.qvf").write_text(scene)
+
+    def test_every_store_is_durable_once_its_command_has_answered(self):
+        orvanta = self.start("--headless", "--empty", "--theme", self.theme)
+        item = orvanta.do("store desk 2 3 4 4 mine")["id"]
+        orvanta.do("store dock 0 b", "store dock 0 a", "store folder mine 0 c", 'store extra box 100 "새 폴더" ""',
+                   "store launcher d 7")
+        before = orvanta.do("state")
+        orvanta.process.kill()
+        with self.assertRaises(AssertionError):
+            orvanta.close()
+
+        orvanta = self.start("--headless")
+        self.assertEqual(orvanta.do("state"), before)
+        self.assertEqual(before["items"], [{"id": item, "desk": 2, "col": 3, "row": 4, "type": 4, "ref": "mine"}])
+        self.assertEqual([entry["ref"] for entry in before["dock"]], ["b", "a"])
+        self.assertEqual(without_ids(before["folders"]["mine"]), [{"type": 0, "ref": "c"}])
+        self.assertEqual(without_ids(before["extra"]["box"]), [{"type": 100, "name": "새 폴더", "ref": ""}])
+        self.assertEqual(before["launcher"], {"d": 7})
+        self.assertTrue(orvanta.find(name="Hello"), "the theme is kept too")
+
+    def test_a_started_program_stays_out_of_the_script(self):
+        program = self.folder / "hello.sh"
+        program.write_text(f"#!/bin/sh\ncat\necho noise\ntouch {self.folder}/ran\n")
+        program.chmod(0o755)
+        (self.folder / "hello.desktop").write_text(f"[Desktop Entry]\nType=Application\nName=Hello\nExec={program}\n")
+        orvanta = self.start("--headless", "--empty", "--theme", self.theme, "--apps", self.folder)
+        orvanta.do("tap 240 400", "settle")
+        deadline = time.monotonic() + 30
+        while not (self.folder / "ran").exists():
+            self.assertLess(time.monotonic(), deadline, "the program never ran")
+            time.sleep(0.01)
+        self.assertIn(["Android_ExecuteApp", "hello", 190, 350, 290, 450], orvanta.do("state")["requests"])
+        self.assertEqual(orvanta.do("state")["requests"], [])
+
+    def test_what_ends_the_start_or_the_script(self):
+        for arguments, script, status, reason in [
+                (["--theme", "nowhere"], "", 1, "no theme or folder named nowhere"),
+                (["--set", "novalue"], "", 2, "KEY=VALUE"),
+                ([], "choose Add", 2, "line 1: no list is open"),
+                ([], "key menu\nchoose Nothing", 2, 'line 2: the list has no "Nothing"'),
+                ([], "missed 3 1", 2, "line 1: TYPE")]:
+            with self.subTest(reason):
+                run = self.run_to_end("--headless", "--script", "-", *arguments, script=script)
+                self.assertEqual(run.returncode, status, run.stderr)
+                self.assertIn(reason, run.stderr)
+
+        self.start("--headless", "--theme", self.theme).do("settle")
+        second = self.run_to_end("--headless")
+        self.assertEqual(second.returncode, 1)
+        self.assertIn("in use", second.stderr)
+
+
+if __name__ == "__main__":
+    driver.main()
