@@ -13,7 +13,7 @@ using Kind = DrawItem::Kind;
 // From this many pixels on, a cheaper way of filling saves more than its own draw call costs.
 constexpr float kLargeArea = 160 * 160;
 // When the shared textures hold more texels than this (at window scale 1), what was not drawn lately goes.
-constexpr float kAtlasBudget = 1'500'000;
+constexpr float kAtlasBudget = 750'000;
 constexpr long kRecentFrames = 60;
 constexpr Tint kUntinted{255, 255, 255, 255};
 

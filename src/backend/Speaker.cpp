@@ -64,6 +64,8 @@ Chunk Load(const std::string& file) {
 class Speaker::Device {
  public:
   Device() {
+    // Asked to open what is not there, ALSA fills the log.
+    if (SDL_GetNumAudioDevices(false) == 0) throw std::runtime_error("there is no audio device");
     if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) != 0)
       throw std::runtime_error(Mix_GetError());
     voices.fill(-1);

@@ -27,8 +27,6 @@ unsigned ChooseVideo(Window::Kind kind) {
   // Keeping the screen saver away would wake us twice a minute.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  // With GLX, SDL first makes a context only to throw it away, which takes a seventh of the start.
-  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   return SDL_INIT_VIDEO;
@@ -61,7 +59,7 @@ void KeepDriverLoaded() {
   };
   dl_iterate_phdr(note, &libraries);
   for (const std::string& library : libraries) {
-    if (library.ends_with("_dri.so") || library.find("libEGL") != library.npos) {
+    if (library.ends_with("_dri.so") || library.find("_mesa.so") != library.npos) {
       dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
     }
   }
