@@ -1,6 +1,8 @@
 #include "folders/RegisterFolders.h"
 
 #include "folders/Folder.h"
+#include "folders/FolderDesk.h"
+#include "folders/IconListView.h"
 #include "folders/ShortcutMenu.h"
 #include "folders/TextDesk.h"
 #include "framework/ClassRecord.h"
@@ -11,6 +13,8 @@ void RegisterFolders(Engine& engine) {
   Folder::Register(engine);
   ShortcutMenu::Register(engine);
   TextDesk::Register(engine);
+  RegisterObject(engine, IconListView::Record());
+  FolderDesk::Register(engine);
 }
 
 }  // namespace orvanta

@@ -61,8 +61,9 @@ void LayOutStarterHome(Profile& profile, const AppCatalog& catalog) {
   profile.items.AddToDesk(1, 2, 2, ITEM_EXT_WIDGET, WIDGET_ID_CLOCK);
   starter.Row(1, 4, {"browser", "mail", "camera"});
   starter.Folder(1, 4, 4, "Tools", {"calculator", "compass", "recorder", "files", "alarm"});
-  starter.Row(2, 1, {"phone", "contacts", "messages", "calendar"});
+  // The top row stays free: as the folder desk, this desk is lifted by its folders.
   starter.Row(2, 2, {"maps", "weather", "notes"});
+  starter.Row(2, 3, {"phone", "contacts", "messages", "calendar"});
   starter.Row(3, 1, {"music", "video", "gallery", "radio"});
   starter.Row(3, 2, {"books", "games"});
   starter.Fill(Store::kDock, "", {"phone", "messages", "music"});
