@@ -1,6 +1,6 @@
 #include "desk/Desk.h"
 
-#include "engine/Encoding.h"
+#include "desk/SampleIcons.h"
 #include "engine/LayoutRef.h"
 #include "framework/ClassRecord.h"
 #include "home/HomeAppUtil.h"
@@ -11,22 +11,8 @@ namespace {
 constexpr int kOtherHomeStoreOffset = 20;
 constexpr float kCellSpeed = 10;
 constexpr char kSamplesLayer[] = "Desk";
-constexpr float kSampleTransparency = 128;
-
-struct Sample {
-  GridCell cell;
-  const char* name;
-  const char* image;
-};
-
-constexpr Sample kSampleLayout[] = {
-    {{1, 1}, "다이얼러", "ic_launcher_phone_dialer.png"},
-    {{2, 1}, "이메일", "ic_launcher_email_generic.png"},
-    {{3, 1}, "인터넷 브라우저", "ic_launcher_browser.png"},
-    {{4, 1}, "주소록", "ic_launcher_contacts.png"},
-    {{1, 2}, "계산기", "ic_launcher_calculator.png"},
-    {{2, 2}, "카메라", "ic_launcher_camera.png"},
-};
+constexpr SampleIcons::Names kSampleNames{"다이얼러", "이메일", "인터넷 브라우저",
+                                          "주소록",   "계산기", "카메라"};
 
 // An item's touches are handled by the desk that holds it now.
 template <void (Desk::*Handler)(const LayerRef& item, Vec2 point)>
@@ -69,7 +55,8 @@ ClassRecord Desk::Record() {
       .Handler("DeskItem_OnRelease", &ToOwningDesk<&Desk::OnItemRelease>)
       .Handler("DeskItem_OnClick", &ToOwningDesk<&Desk::OnItemClick>)
       .Handler("DeskItem_OnLongPress", &ToOwningDesk<&Desk::OnItemLongPress>)
-      .Handler("DeskItem_OnDrag", [](const LayerRef& item) { item.GetEngine().GetCurrentEvent().recycle = true; });
+      .Handler("DeskItem_OnDrag",
+               [](const LayerRef& item) { item.GetEngine().GetCurrentEvent().recycle = true; });
 }
 
 void Desk::OnCreate() {
@@ -110,13 +97,7 @@ void Desk::ApplySize() {
 void Desk::SetFormSize(float width, float height) {
   const Vec2 old{std::exchange(Width, width), std::exchange(Height, height)};
   SetSize(width, height);
-  if (old.x != 0 && old.y != 0) {
-    for (const LayerRef& child : GetLayers()) {
-      const Vec3 position = child.GetPosition();
-      child.SetPosition(position.x * (width / old.x), position.y * (height / old.y), position.z);
-    }
-  }
-  InitOriginLayout(true);
+  StretchChildPositions(*this, old);
 }
 
 int Desk::GetDeskIndex() const {
@@ -134,23 +115,12 @@ void Desk::UpdateItemsInDesignTime() {
   const LayerRef samples = FindSubLayer(kSamplesLayer), block = FindLayer(HomeAppUtil::kAppIconBlock);
   if (!IsDesignTime() || !samples || !block) return;
   MeasureNameLayer(block);
-  samples.DeleteLayerAll();
-
-  for (const Sample& sample : kSampleLayout) {
-    if (sample.cell.x > GridX || sample.cell.y > GridY) continue;
-    // The first is the template itself, for the designer to edit; its name layer keeps the designed width.
-    const bool isCopy = &sample != kSampleLayout;
-    const LayerRef item = isCopy ? block.Duplicate() : block;
-    if (isCopy) {
-      samples.AddLayer(item);
-      item.SetTransparentRecursive(kSampleTransparency);
-    }
-    const Vec2 position = GetLayoutFactors().GetPositionByGridPos(sample.cell);
-    item.SetPosition(position.x, position.y, 0);
-    UpdateItemIconLayer(item, std::string("*/shared/widgets/android/icons/") + sample.image);
-    HomeAppUtil::UpdateItemNameLayerImpl(item, Utf8ToCp949(sample.name),
-                                         {.maxWidth = iconNameLayerWidth_, .modifyWidth = isCopy});
-  }
+  const SampleIcons icons{block, samples, GetLayoutFactors(), float(GridX), float(GridY)};
+  icons.Show(kSampleNames, [&](const LayerRef& item, const std::string& name) {
+    // The template's name layer keeps the designed width.
+    HomeAppUtil::UpdateItemNameLayerImpl(item, name,
+                                         {.maxWidth = iconNameLayerWidth_, .modifyWidth = item != block});
+  });
 }
 
 }  // namespace orvanta

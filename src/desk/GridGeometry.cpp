@@ -53,4 +53,15 @@ GridCell CellOfPlace(int place, int columns) {
   return {(place - 1) % columns + 1, (place - 1) / columns + 1};
 }
 
+void StretchChildPositions(const LayerRef& container, Vec2 oldSize) {
+  if (oldSize.x != 0 && oldSize.y != 0) {
+    const Vec2 factor{container.GetWidth() / oldSize.x, container.GetHeight() / oldSize.y};
+    for (const LayerRef& child : container.GetLayers()) {
+      const auto [x, y, z] = child.GetPosition();
+      child.SetPosition(x * factor.x, y * factor.y, z);
+    }
+  }
+  container.InitOriginLayout(true);
+}
+
 }  // namespace orvanta

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Geometry.h"
+#include "engine/LayerRef.h"
 
 namespace orvanta {
 
@@ -47,5 +47,8 @@ struct GridGeometry {
 
 // The cell of a place, from 1, in a grid that is filled row by row.
 GridCell CellOfPlace(int place, int columns);
+
+// After a container was resized: its children keep their relative places, which become its layout's origins.
+void StretchChildPositions(const LayerRef& container, Vec2 oldSize);
 
 }  // namespace orvanta

@@ -56,16 +56,23 @@ AppChanges AppCatalog::Rescan(const std::vector<std::string>& uninstalledSamples
   apps = InNameOrder(apps);
   AppChanges changes = Compare(listed_, apps);
   listed_ = std::move(apps);
+  places_.clear();
+  for (std::size_t i = 0; i < listed_.size(); ++i) places_.emplace(listed_[i].id, i);
   return changes;
 }
 
+const App* AppCatalog::FindListed(const std::string& id) const {
+  const auto place = places_.find(id);
+  return place == places_.end() ? nullptr : &listed_[place->second];
+}
+
 const App* AppCatalog::Find(const std::string& id) const {
-  const App* app = FindIn(listed_, id);
+  const App* app = FindListed(id);
   return app ? app : FindIn(unlisted_, id);
 }
 
 bool AppCatalog::IsUninstallable(const std::string& id) const {
-  const App* app = FindIn(listed_, id);
+  const App* app = FindListed(id);
   return app && app->IsBundled();
 }
 

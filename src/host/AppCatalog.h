@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "host/App.h"
@@ -30,9 +31,13 @@ class AppCatalog {
   const std::vector<std::string>& Folders() const { return folders_; }
 
  private:
+  const App* FindListed(const std::string& id) const;
+
   std::vector<std::string> folders_;
   bool withSamples_;
   std::vector<App> listed_;
+  // By ID, the index in listed_: the launcher asks several times for each of thousands of apps.
+  std::unordered_map<std::string, std::size_t> places_;
   std::vector<App> unlisted_;
 };
 

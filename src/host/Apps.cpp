@@ -73,9 +73,9 @@ std::string Apps::ImageOf(const std::string& id) {
 }
 
 std::string Apps::SystemIconPath(const std::string& icon) {
-  const std::size_t index = std::find(systemIcons_.begin(), systemIcons_.end(), icon) - systemIcons_.begin();
-  if (index == systemIcons_.size()) systemIcons_.push_back(icon);
-  return std::string(kSystemIconPrefix) + std::to_string(index);
+  const auto [known, isNew] = systemIconIndexes_.try_emplace(icon, systemIcons_.size());
+  if (isNew) systemIcons_.push_back(icon);
+  return std::string(kSystemIconPrefix) + std::to_string(known->second);
 }
 
 std::string Apps::SystemIconFile(const std::string& path) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "host/AppCatalog.h"
@@ -51,6 +52,7 @@ class Apps {
   IconTheme iconTheme_;
   // The icon names behind the paths that were handed out. A name can hold anything, so a path is its index.
   std::vector<std::string> systemIcons_;
+  std::unordered_map<std::string, std::size_t> systemIconIndexes_;
   Tasks tasks_;
   std::optional<FolderWatcher> watcher_;
 };

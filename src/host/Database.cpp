@@ -27,6 +27,7 @@ constexpr const char* kSchema = R"(
                         name TEXT NOT NULL, target TEXT NOT NULL);
   CREATE TABLE icons (ref TEXT PRIMARY KEY, icon TEXT NOT NULL);
   CREATE TABLE launcher (app TEXT PRIMARY KEY, position INTEGER NOT NULL);
+  CREATE INDEX launcher_by_position ON launcher (position);
   CREATE TABLE uninstalled (app TEXT PRIMARY KEY);
 )";
 
@@ -92,7 +93,8 @@ void Database::OpenFile(const std::string& folder) {
   lock_ = LockFolder(folder);
   const std::string file = std::filesystem::absolute(folder) / "home.db";
   if (IsReadOnly(folder) || IsReadOnly(file)) throw ProfileError("is read-only");
-  db_ = std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
+  db_ =
+      std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
   db_->exec("PRAGMA synchronous = EXTRA");
 }
 

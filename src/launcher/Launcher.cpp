@@ -83,18 +83,13 @@ void Launcher::OnCreate() {
   Width = GetWidth();
   Height = GetHeight();
   UpdateItemsInDesignTime();
-  SetFormSize(Width, Height);
 }
 
 void Launcher::SetFormSize(float width, float height) {
-  const Vec2 factor{width / Width, height / Height};
+  const Vec2 oldSize{Width, Height};
   SetWidth(width);
   SetHeight(height);
-  for (const LayerRef& child : GetLayers()) {
-    const auto [x, y, z] = child.GetPosition();
-    child.SetPosition(x * factor.x, y * factor.y, z);
-  }
-  InitOriginLayout(true);
+  StretchChildPositions(*this, oldSize);
 }
 
 void Launcher::ApplySize() {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Encoding.h"
+#include "desk/SampleIcons.h"
 #include "home/HomeAppUtil.h"
 #include "launcher/Launcher.h"
 
@@ -13,6 +13,7 @@ constexpr float kIconNameLayerWidth = 120;
 constexpr float kMarkerSize = 32;
 constexpr char kEditMarker[] = "*/shared/widgets/images/pencil32.png";
 constexpr char kUninstallMarker[] = "*/shared/widgets/images/delete32.png";
+constexpr SampleIcons::Names kSampleNames{"전화", "이메일", "인터넷", "주소록", "계산기", "카메라"};
 
 const std::string& AppOf(const LayerRef& item) { return item.Find<HomeItem>()->refItemAppID; }
 
@@ -146,6 +147,12 @@ void Launcher::OnItemClick(const LayerRef& item) {
   }
 }
 
-void Launcher::UpdateItemsInDesignTime() {}
+void Launcher::UpdateItemsInDesignTime() {
+  if (!IsDesignTime()) return;
+  const SampleIcons samples{FindNode(HomeAppUtil::kAppIconBlock), GetListForm(), GetGrid(), GridX, GridY};
+  samples.Show(kSampleNames, [](const LayerRef& item, const std::string& name) {
+    HomeAppUtil::UpdateItemNameLayer(item, name, kIconNameLayerWidth);
+  });
+}
 
 }  // namespace orvanta
