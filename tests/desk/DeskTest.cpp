@@ -263,6 +263,18 @@ TEST_F(DeskTest, ASwipeThatCarriesAnAppWidgetAlongIsNoTapOnIt) {
   EXPECT_EQ(profile().objects.Find(widget)->name, "1");
 }
 
+TEST_F(DeskTest, AnAppWidgetDoesNotStayBehindWhileAnItemTurnsTheDesks) {
+  PutOnDesk(1, 1, 1, ITEM_APP, kMail);
+  StartHome();
+  const LayerRef view = Find("WidgetView_" + AddWidgetAt(Cell(2, 3), "org.orvanta.widget.counter"));
+  Hold(Cell(1, 1));
+  MoveTo(kRightEdge);
+  EXPECT_TRUE(view.IsShown());
+  Wait(500);
+  EXPECT_EQ(controller().CurrentDeskIndex, 1);
+  EXPECT_FALSE(view.IsShown());
+}
+
 class DeskDesignTest : public EngineFixture {
  protected:
   DeskDesignTest() : EngineFixture(true) { RegisterObject(engine, Desk::Record()); }
