@@ -43,6 +43,13 @@ TEST_F(LaunchControlsTest, AShortcutOpensBothKindsOfWebAddress) {
   }
 }
 
+TEST_F(LaunchControlsTest, AnImageOpensItsLinkIfItHasOne) {
+  LoadPage("<Image/><Image position='0 200' LinkURL='https://example.org/'/>");
+  Tap(kMiddle);
+  Tap({240, 200});
+  EXPECT_EQ(TakeRequests(), (std::vector<HostRequest>{{"Agent_OpenURL", {"https://example.org/"}}}));
+}
+
 TEST_F(LaunchControlsTest, AnAnimationComesFirstAndIsRewoundOutOfSight) {
   LayerRef button = ShowShortcut("ApplicationID='https://example.org/' Animation='hop'");
   Tap(kMiddle);
