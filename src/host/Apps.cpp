@@ -49,6 +49,8 @@ std::string Apps::AppBehind(const std::string& id) const {
 const App* Apps::Find(const std::string& id) const { return catalog_.Find(AppBehind(id)); }
 
 std::string Apps::ListText() {
+  // The home goes on to ask for every app's icon and position.
+  context_.profile.db.ExpectManyReads();
   for (const App& app : catalog_.Listed()) context_.profile.LauncherPosition(app.id);
   return PairsText(catalog_.Listed());
 }

@@ -150,8 +150,17 @@ std::string Database::Text(const char* sql, const Values& values) {
   return column.empty() ? "" : column.front();
 }
 
+void Database::ExpectManyReads() {
+  if (!writing_ && !reading_) reading_ = db_->tryExec("BEGIN") == SQLITE_OK;
+}
+
+void Database::EndReading() {
+  if (std::exchange(reading_, false)) db_->tryExec("COMMIT");
+}
+
 bool Database::Write(const char* sql, const Values& values) {
   if (failed_) return false;
+  EndReading();
   try {
     if (!writing_) db_->exec("BEGIN IMMEDIATE");
     writing_ = true;
@@ -167,6 +176,7 @@ int Database::Insert(const char* sql, const Values& values) {
 }
 
 bool Database::Commit() {
+  EndReading();
   try {
     if (writing_ && !failed_) db_->exec("COMMIT");
   } catch (const SQLite::Exception& error) {

@@ -30,8 +30,8 @@ class Database {
   using Values = std::vector<Value>;
   using Row = std::vector<std::string>;
 
-  // Opens or creates home.db in the folder; with "", a store in memory. Throws ProfileError, and then has changed
-  // nothing in an existing file.
+  // Opens or creates home.db in the folder; with "", a store in memory. Throws ProfileError, and then has
+  // changed nothing in an existing file.
   explicit Database(const std::string& folder);
   ~Database();
 
@@ -43,6 +43,8 @@ class Database {
   // The first column of every row, or of the first row ("" without one).
   std::vector<std::string> Column(const char* sql, const Values& values = {});
   std::string Text(const char* sql, const Values& values = {});
+  // Until the next commit, reads share one lock of the file instead of taking it each.
+  void ExpectManyReads();
 
   // After one failure every write fails until the next Commit(), which takes the earlier ones back.
   bool Write(const char* sql, const Values& values = {});
@@ -56,12 +58,14 @@ class Database {
   void OpenFile(const std::string& folder);
   void CheckOrCreateSchema();
   SQLite::Statement& Prepare(const char* sql, const Values& values);
+  void EndReading();
   void Fail(const std::exception& error);
 
   FileDescriptor lock_;
   std::unique_ptr<SQLite::Database> db_;
   std::map<const char*, std::unique_ptr<SQLite::Statement>> statements_;
   bool isNew_ = false;
+  bool reading_ = false;
   bool writing_ = false;
   bool failed_ = false;
 };

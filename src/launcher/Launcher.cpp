@@ -213,6 +213,7 @@ int Launcher::GetItemIndexAt(Vec2 point) const {
 }
 
 void Launcher::ArrangeLauncher() {
+  if (!GetListForm()) return Log("Error: ItemsListForm in launcher not found.");
   const GridGeometry grid = GetGrid();
   for (const LayerRef& item : GetItemLayers()) {
     const Vec2 place = grid.GetPositionByGridPos(GetCellPosition(item.Find<HomeItem>()->refIndex));

@@ -1,6 +1,7 @@
 #include "launcher/Drawer.h"
 
 #include "LauncherFixture.h"
+#include "session/Classes.h"
 
 namespace orvanta {
 namespace {
@@ -115,6 +116,17 @@ TEST_F(DrawerTest, TheListFlingsWithoutStartingAnAppAndATapStartsOne) {
   EXPECT_THAT(StartedApps(), ElementsAre(IdOf("Camera")));
 }
 
+TEST_F(DrawerTest, OnlyIconsThatComeOnScreenAreLookedAt) {
+  // These fill the first screen, and all have the same picture.
+  for (char letter = 'a'; letter <= 'x'; ++letter) Install(std::string("Aa") + letter);
+  Open();
+  Draw();
+  const int before = engine.GetStats().textures;
+  drawer().GetLayer(0).As<Launcher>()->SetScrollPos(1);
+  Draw();
+  EXPECT_EQ(engine.GetStats().textures - before, 24);
+}
+
 TEST_F(DrawerTest, ACopyDraggedOutLandsOnADeskOrInTheBin) {
   Open();
   const Vec2 start = CenterOf(Icon("Camera"));
@@ -127,8 +139,7 @@ TEST_F(DrawerTest, ACopyDraggedOutLandsOnADeskOrInTheBin) {
   Up();
   Settle();
   EXPECT_THAT(drawer().GetTextureFileName(), EndsWith("handle_normal.png"));
-  const std::string desk = std::to_string(profile().items.List(Store::kDesk, "1").empty() ? 2 : 1);
-  EXPECT_THAT(Refs(Store::kDesk, desk), ElementsAre(IdOf("Camera")));
+  EXPECT_THAT(Refs(Store::kDesk, "1"), ElementsAre(IdOf("Camera")));
 
   Hold(CenterOf(Find("App_" + IdOf("Camera"))));
   MoveTo(kClosedHandle, 100);
@@ -136,7 +147,7 @@ TEST_F(DrawerTest, ACopyDraggedOutLandsOnADeskOrInTheBin) {
   Up();
   Settle();
   EXPECT_EQ(drawer().GetColor(), Color{});
-  EXPECT_THAT(Refs(Store::kDesk, desk), IsEmpty());
+  EXPECT_THAT(Refs(Store::kDesk, "1"), IsEmpty());
 
   Open();
   EXPECT_EQ(ShownApps().size(), 24u);
@@ -211,7 +222,7 @@ TEST_F(DrawerTest, ADraggedCopyStaysItsAppWhenTheListChangesAndGoesWhenItsAppDoe
   Up();
   Settle();
   EXPECT_THAT(drawer().GetTextureFileName(), EndsWith("handle_normal.png"));
-  EXPECT_FALSE(Find("App_org.orvanta.camera"));
+  EXPECT_THAT(Refs(Store::kDesk, "1"), IsEmpty());
   Open();
   EXPECT_THAT(ShownApps(), Not(Contains("Camera")));
   EXPECT_EQ(ShownApps().size(), 23u);
@@ -227,6 +238,22 @@ TEST_F(DrawerTest, BackClosesADrawerThatHasNoLauncher) {
   PressKey(KEY_BACK);
   Settle();
   EXPECT_TRUE(IsClosed());
+}
+
+class LauncherDesignTest : public EngineFixture {
+ protected:
+  LauncherDesignTest() : EngineFixture(true) { RegisterClasses(engine); }
+};
+
+TEST_F(LauncherDesignTest, SamplesFollowTheGrid) {
+  const PageRef page = LoadPage(R"(<Launcher name="Apps" size="480 800">
+      <include src="*/shared/widgets/pieces/launcher.qvf"/></Launcher>)");
+  const Ref<Launcher> launcher = page.GetLayer(0);
+  const LayerRef list = launcher->GetListForm();
+  EXPECT_EQ(list.GetLayerCount(), 5);
+  launcher->SetProperty("GridX", "2");
+  ASSERT_EQ(list.GetLayerCount(), 3);
+  EXPECT_EQ(list.GetLayer(2).GetPosition(), (Vec3{120, 90, 0}));
 }
 
 }  // namespace

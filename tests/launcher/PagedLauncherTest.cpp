@@ -297,6 +297,18 @@ TEST_F(PagedLauncherTest, TheBinGoesWhenTheDraggedCopyLosesItsPage) {
   EXPECT_THAT(ShownApps(), Not(Contains("Zi")));
 }
 
+TEST_F(PagedLauncherTest, InARoomTheDockMenuShowsOnlyWithTheLauncher) {
+  StartHome("paged");
+  home().currentTemplate = TEMPLATE_2DROOM;
+  home().LoadHomeAppPart("Drawer", home().inlineDrawer, "", true);
+  Settle();
+  EXPECT_FALSE(dock().IsShown());
+  home().ExecuteApplicationAt(APP_ID_OPEN_LAUNCHER, {});
+  Settle();
+  EXPECT_TRUE(dock().IsShown());
+  EXPECT_EQ(ShownApps().size(), 16u);
+}
+
 TEST_F(PagedLauncherTest, ThemesWithoutAControllerOrWithAnotherGridStillWork) {
   const auto writeScene = [this](const std::string& controller) {
     files.Write("theme/drawer.qvf", R"(<scene size="480 800"><page name="Main">)" + controller + R"(
