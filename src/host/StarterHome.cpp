@@ -55,6 +55,8 @@ void LayOutStarterHome(Profile& profile, const AppCatalog& catalog) {
   profile.SetOption("common:DeskCount", "3");
   profile.SetOption("common:ScreenIndicator", "1");
   profile.SetOption("common:DeskTransition", "Cube");
+  // In the middle the handle is clear of the search bar.
+  profile.SetOption("common:DockbarHandlePosition", "1");
 
   Starter starter(profile, catalog);
   profile.items.AddToDesk(1, 1, 1, ITEM_EXT_WIDGET, WIDGET_ID_SEARCH);

@@ -2,6 +2,7 @@
 
 #include "framework/ClassRecord.h"
 #include "launcher/DockMenu.h"
+#include "launcher/Dockbar.h"
 #include "launcher/Drawer.h"
 #include "launcher/LauncherController.h"
 
@@ -12,6 +13,7 @@ void RegisterLauncher(Engine& engine) {
   RegisterObject(engine, LauncherController::Record());
   RegisterObject(engine, Drawer::Record());
   RegisterObject(engine, DockMenu::Record());
+  RegisterObject(engine, Dockbar::Record());
 }
 
 }  // namespace orvanta

@@ -16,13 +16,6 @@ HomeFixture::HomeFixture() {
   Reopen();
 }
 
-// Remove this once all the default scenes are in assets/.
-HomeFixture::~HomeFixture() {
-  for (const std::string part : {"screen", "dockbar", "drawer", "transition", "folder", "shortcut_menu"}) {
-    TakeLog("\"/Themes/" + part + ".qvf\": no such file");
-  }
-}
-
 void HomeFixture::Settle() {
   AfterStep();
   EngineFixture::Settle();

@@ -22,7 +22,6 @@ void PrintTo(const HostRequest& request, std::ostream* out);
 class HomeFixture : public EngineFixture {
  protected:
   HomeFixture();
-  ~HomeFixture() override;
 
   // Starts the home and lets it settle, with a bundled theme's name or a folder, or "" for the stored theme.
   void StartHome(const std::string& theme = "");

@@ -154,7 +154,10 @@ void Touch::DeliverPress(const std::vector<Hit>& hits) {
     for (const LayerRef& layer : route) {
       if (!down_ || gesture_.handedOver) return;
       if (!FirstVisit(visited, layer)) continue;
-      const bool fromChild = &layer != &route.front();
+      // A press that began on a child stays that child's, also when it arrives by being let through.
+      const Route& first = gesture_.routes.front();
+      const bool fromChild =
+          &layer != &route.front() || std::count(first.begin() + 1, first.end(), layer) > 0;
       gesture_.chains.back().push_back({layer, fromChild});
       const Marks marks = world_.Deliver(layer, ON_PRESS, ArgsFor(layer), fromChild);
       recycle = recycle || marks.recycle;
