@@ -11,6 +11,8 @@ namespace {
 // In milliseconds: the least that an interval counts, and how far back a flick is measured.
 constexpr std::int64_t kShortestInterval = 10;
 constexpr std::int64_t kFlickWindow = 40;
+// A finger at rest reports nothing, so its last movement may be long past.
+constexpr std::int64_t kLongestRest = 100;
 
 }  // namespace
 
@@ -24,7 +26,7 @@ void TouchEventProcessor::Record(float x, float y) {
 }
 
 FlickInfo TouchEventProcessor::GetFlickInfo() const {
-  if (touches_.size() < 2) return {};
+  if (touches_.size() < 2 || engine_->Now() - touches_.back().time > kLongestRest) return {};
   const Logger& log = engine_->GetLog();
   double time = 0, distance = 0;
   for (std::size_t i = touches_.size() - 1; i > 0; --i) {

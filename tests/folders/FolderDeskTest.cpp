@@ -15,9 +15,11 @@ class FolderDeskTest : public FolderDeskFixture {
     ASSERT_TRUE(prompts().Answer(text));
     Settle();
   }
+  // The finger rests before it lifts, so nothing glides on.
   void Scroll(Vec2 from, float down) {
     Down(from);
     MoveTo(from + Vec2{0, down}, 200);
+    Wait(200);
     Up();
     Settle();
   }
@@ -97,12 +99,8 @@ TEST_F(FolderDeskTest, ClosingAScrolledFolderLeavesNoGapAboveTheDesk) {
   const std::string folder = StoreFolder("Things", {"mail", "maps", "notes", "books", "music"});
   Start();
   Open(folder);
-  Down({240, 100});
-  MoveTo({240, 300}, 200);
-  for (int i = 0; i < 10; ++i) MoveTo({240.0f + i % 2, 300}, 100);
-  Up();
-  Settle();
-  ASSERT_GT(BottomOf(FolderLayer(folder)), kListBottom + 150);
+  Scroll({240, 100}, 200);
+  ASSERT_NEAR(BottomOf(FolderLayer(folder)), kListBottom + 200, 0.01);
 
   Tap(CenterOf(Part(folder, "CloseButton")));
   Settle();
@@ -224,8 +222,7 @@ TEST_F(FolderDeskTest, AFolderHeldInPlaceOffersRenamingUntilAnyOtherInput) {
   EXPECT_FALSE(edit.IsShown());
 
   // Scrolled, so that the lower folder glides past the held one.
-  for (const LayerRef& layer : List().GetLayers()) layer.SetPosition(layer.GetPosition() - Vec3{0, 60, 0});
-  Settle();
+  Scroll({240, 100}, 60);
   select();
   Tap(CenterOf(edit));
   ASSERT_TRUE(prompts().Current());
@@ -275,6 +272,55 @@ TEST_F(FolderDeskTest, TheInnerDeskIsTheStoredDeskOfItsNumber) {
   const LayerRef second = Controller().GetDeskByIndex(2).GetInlineCurrentPage().FindLayer("Desk_2");
   EXPECT_TRUE(second.FindLayer("App_" + SampleAppID("maps")));
   EXPECT_EQ(second.GetLayerCount(), 1);
+}
+
+TEST_F(FolderDeskTest, TheHostsWidgetsMoveWithTheInnerDesk) {
+  const std::string folder = StoreFolder("Things");
+  Start();
+  Hold({120, 450});
+  Up();
+  prompts().Close();
+  host().additions.AddWidget("org.orvanta.widget.counter");
+  Settle();
+  const Vec2 place = CenterOf(Find("Count"));
+  const float lift = 210 - FolderLayer(folder).GetHeight();
+
+  Open(folder);
+  EXPECT_EQ(CenterOf(Find("Count")), (place - Vec2{0, lift}));
+  Scroll({400, 100}, 100);
+  EXPECT_EQ(CenterOf(Find("Count")), (place - Vec2{0, lift - 100}));
+}
+
+TEST_F(FolderDeskTest, WhatTheStoreRefusesLeavesNoLayerAndIsNotTaken) {
+  const std::string folder = StoreFolder("Things");
+  Start();
+  profile().db.Write(
+      "CREATE TRIGGER full BEFORE INSERT ON items BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+  profile().db.Commit();
+
+  for (const LayerRef& target :
+       {Part(folder, "IconListView"), Part(folder, "TitleBarLayer"), Find("AddBarLayer")}) {
+    DragEventArgs drop{.appID = SampleAppID("mail"), .objectType = ITEM_APP};
+    EXPECT_FALSE(FindDropTarget(target)->OnDragDrop(drop)) << target.GetName();
+  }
+  EXPECT_FALSE(Icon("mail"));
+  EXPECT_EQ(List().GetLayerCount(), 2) << "the inner desk and the one folder";
+  TakeLog("disk full");
+}
+
+TEST_F(FolderDeskTest, TheUnderlayIsForTheTextDeskAndThePageDotsForOrdinaryDesks) {
+  profile().SetOption("common:DeskCount", "3");
+  profile().SetOption("common:ScreenIndicator", "1");
+  StartHome("folders");
+  const LayerRef dots = Controller().GetOwnerPage().FindLayer(Controller().Indicator);
+
+  for (const int desk : {1, 2, 3}) {
+    ASSERT_EQ(Controller().CurrentDeskIndex, desk);
+    EXPECT_EQ(Controller().GetTransparency() < 255, desk == 1) << desk;
+    EXPECT_EQ(dots.IsShown(), desk == 3) << desk;
+    Swipe({420, 400}, {60, 400});
+    Settle();
+  }
 }
 
 }  // namespace
