@@ -19,6 +19,7 @@ class Content {
   virtual bool OnKey(PhoneKey, bool /*down*/) { return false; }
   virtual void OnPinch(const Pinch&) {}
   virtual void OnTilt(float /*roll*/, float /*pitch*/) {}
+  virtual void OnFlick(bool /*towardsUser*/) {}
 
   // Takes in what other threads have sent. Runs after Program::Wake and before every frame.
   virtual void Poll() {}

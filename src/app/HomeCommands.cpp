@@ -36,9 +36,11 @@ void AddPromptCommands(Script& script, Prompts& prompts) {
 }
 
 void AddSignalCommands(Script& script, DesktopHost& host) {
-  script.AddCommand("set KEY VALUE", [&](const Words& words) { host.settings.Set(words.Text(0), words.Text(1)); });
+  script.AddCommand("set KEY VALUE",
+                    [&](const Words& words) { host.settings.Set(words.Text(0), words.Text(1)); });
   script.AddCommand("theme NAME|DIR", [&](const Words& words) {
-    if (!host.settings.ApplyTheme(words.Text(0))) throw ScriptError("there is no theme or folder named " + words.Text(0));
+    if (!host.settings.ApplyTheme(words.Text(0)))
+      throw ScriptError("there is no theme or folder named " + words.Text(0));
   });
   script.AddCommand("signal N [TEXT]", [&](const Words& words) {
     const int signal = words.Integer(0);
@@ -52,32 +54,43 @@ void AddSignalCommands(Script& script, DesktopHost& host) {
 void AddDeviceCommands(Script& script, Device& device) {
   script.AddCommand("missed TYPE N", [&](const Words& words) {
     const int type = words.Integer(0);
-    if (type != kMissedMessages && type != kMissedCalls) throw ScriptError("TYPE is 1 for messages or 2 for calls");
+    if (type != kMissedMessages && type != kMissedCalls)
+      throw ScriptError("TYPE is 1 for messages or 2 for calls");
     device.SetMissed(type, words.Integer(1));
   });
-  script.AddCommand("battery PLUG LEVEL", [&](const Words& words) { device.SetBattery(words.Integer(0), words.Integer(1)); });
-  script.AddCommand("tilt ROLL PITCH", [&](const Words& words) { device.Tilt(words.Number(0), words.Number(1)); });
+  script.AddCommand("battery PLUG LEVEL",
+                    [&](const Words& words) { device.SetBattery(words.Integer(0), words.Integer(1)); });
+  script.AddCommand("tilt ROLL PITCH",
+                    [&](const Words& words) { device.Tilt(words.Number(0), words.Number(1)); });
+  script.AddCommand("flick in", [&](const Words&) { device.Flick(true); });
+  script.AddCommand("flick out", [&](const Words&) { device.Flick(false); });
 }
 
 void AddAddCommands(Script& script, Additions& additions) {
   script.AddQuery("add folder", [&](const Words&) { return IdAnswer(additions.AddFolder()); });
-  script.AddQuery("add shortcut APP", [&](const Words& words) { return IdAnswer(additions.AddShortcut(words.Text(0))); });
-  script.AddQuery("add widget ID", [&](const Words& words) { return IdAnswer(additions.AddWidget(words.Text(0))); });
+  script.AddQuery("add shortcut APP",
+                  [&](const Words& words) { return IdAnswer(additions.AddShortcut(words.Text(0))); });
+  script.AddQuery("add widget ID",
+                  [&](const Words& words) { return IdAnswer(additions.AddWidget(words.Text(0))); });
 }
 
 // A script may name a folder or an app widget of its own, which then comes to exist.
 const std::string& EnsureObject(Profile& profile, int type, const std::string& id) {
   if (profile.objects.Find(id)) return id;
   if (type == ITEM_FOLDER) profile.objects.Add({id, type, LocalText("folder_name")});
-  if (type == ITEM_LIVE_FOLDER) profile.objects.Add({id, type, LiveFolderSources()[0].name, LiveFolderSources()[0].id});
-  if (type == ITEM_WIDGET) profile.objects.Add({id, type, "", FindAppWidgetKind(id) ? id : AppWidgetKinds().back().id});
+  if (type == ITEM_LIVE_FOLDER)
+    profile.objects.Add({id, type, LiveFolderSources()[0].name, LiveFolderSources()[0].id});
+  if (type == ITEM_WIDGET)
+    profile.objects.Add({id, type, "", FindAppWidgetKind(id) ? id : AppWidgetKinds().back().id});
   return id;
 }
 
 void AddStoreCommands(Script& script, Profile& profile) {
   script.AddQuery("store desk DESK COL ROW TYPE REF", [&](const Words& words) {
-    const int desk = words.Integer(0), column = words.Integer(1), row = words.Integer(2), type = words.Integer(3);
-    return IdAnswer(profile.items.AddToDesk(desk, column, row, type, EnsureObject(profile, type, words.Text(4))));
+    const int desk = words.Integer(0), column = words.Integer(1), row = words.Integer(2),
+              type = words.Integer(3);
+    return IdAnswer(
+        profile.items.AddToDesk(desk, column, row, type, EnsureObject(profile, type, words.Text(4))));
   });
   script.AddQuery("store dock TYPE REF", [&](const Words& words) {
     return IdAnswer(profile.items.Append(Store::kDock, "", words.Integer(0), words.Text(1)));
@@ -88,7 +101,8 @@ void AddStoreCommands(Script& script, Profile& profile) {
     return IdAnswer(profile.items.Append(Store::kFolder, folder, type, words.Text(2)));
   });
   script.AddQuery("store extra CONTAINER TYPE NAME REF", [&](const Words& words) {
-    return IdAnswer(profile.items.Append(Store::kExtra, words.Text(0), words.Integer(1), words.Text(3), words.Text(2)));
+    return IdAnswer(
+        profile.items.Append(Store::kExtra, words.Text(0), words.Integer(1), words.Text(3), words.Text(2)));
   });
   script.AddQuery("store launcher APP POSITION", [&](const Words& words) {
     profile.SetLauncherPosition(words.Text(0), words.Integer(1));
@@ -98,7 +112,8 @@ void AddStoreCommands(Script& script, Profile& profile) {
 
 Json DescribeItem(Store store, const StoredItem& item) {
   Json json = IdAnswer(item.id);
-  if (store == Store::kDesk) json.update({{"desk", std::atoi(item.container.c_str())}, {"col", item.x}, {"row", item.y}});
+  if (store == Store::kDesk)
+    json.update({{"desk", std::atoi(item.container.c_str())}, {"col", item.x}, {"row", item.y}});
   json["type"] = item.type;
   if (store == Store::kExtra) json["name"] = item.name;
   json["ref"] = item.ref;
@@ -115,7 +130,8 @@ Json DescribeList(const Profile& profile, Store store) {
 Json DescribeContainers(const Profile& profile, Store store, const std::vector<std::string>& known = {}) {
   Json containers = Json::object();
   for (const std::string& id : known) containers[id] = Json::array();
-  for (const StoredItem& item : profile.items.ListAll(store)) containers[item.container].push_back(DescribeItem(store, item));
+  for (const StoredItem& item : profile.items.ListAll(store))
+    containers[item.container].push_back(DescribeItem(store, item));
   return containers;
 }
 
@@ -123,7 +139,8 @@ Json DescribeRequests(const std::vector<HostRequest>& requests) {
   Json list = Json::array();
   for (const HostRequest& request : requests) {
     Json call = Json::array({request.function});
-    for (const auto& argument : request.arguments) std::visit([&](const auto& value) { call.push_back(value); }, argument);
+    for (const auto& argument : request.arguments)
+      std::visit([&](const auto& value) { call.push_back(value); }, argument);
     list.push_back(std::move(call));
   }
   return list;

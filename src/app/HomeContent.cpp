@@ -34,7 +34,9 @@ std::optional<int> HardwareKey(PhoneKey key) {
 }  // namespace
 
 HomeContent::HomeContent(Program& program, const Options& options)
-    : engine_(program.GetEngine()), headless_(options.headless), session_(engine_, ToHostOptions(program, options)) {}
+    : engine_(program.GetEngine()),
+      headless_(options.headless),
+      session_(engine_, ToHostOptions(program, options)) {}
 
 bool HomeContent::Start() {
   session_.Start();
@@ -63,7 +65,11 @@ void HomeContent::OnPinch(const Pinch& pinch) {
 }
 
 // The keys tilt away from the way a phone is usually held.
-void HomeContent::OnTilt(float roll, float pitch) { session_.host.device.Tilt(roll, Device::kRestingPitch + pitch); }
+void HomeContent::OnTilt(float roll, float pitch) {
+  session_.host.device.HoldTilted(roll, Device::kRestingPitch + pitch);
+}
+
+void HomeContent::OnFlick(bool towardsUser) { session_.host.device.Flick(towardsUser); }
 
 // The script's clock would outrun any server, so it keeps to real time, awake, while an answer is due.
 void HomeContent::Poll() {

@@ -19,6 +19,7 @@ class HomeContent final : public Content {
   bool OnKey(PhoneKey key, bool down) override;
   void OnPinch(const Pinch& pinch) override;
   void OnTilt(float roll, float pitch) override;
+  void OnFlick(bool towardsUser) override;
   void Poll() override;
   void AfterStep() override { session_.FinishStep(); }
   int CountSubscriptions() const override { return session_.home.events.CountHandlers(); }

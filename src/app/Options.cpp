@@ -9,7 +9,7 @@ namespace {
 
 constexpr char kControls[] =
     "The mouse is the finger. Escape is BACK, Home is HOME, F1 or the right button is MENU.\n"
-    "Ctrl-drag pinches, and Alt with the arrow keys tilts.";
+    "Ctrl-drag pinches, Alt with the arrow keys tilts, and Alt with Page Up or Page Down zooms a room.";
 
 std::string CheckSetting(const std::string& setting) {
   return setting.find('=') == setting.npos || setting.front() == '=' ? "expected KEY=VALUE" : "";
@@ -21,9 +21,14 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& 
   CLI::App line("Orvanta, a themeable 3D home screen.", "orvanta");
   line.footer(kControls);
   line.add_option("--data", options.data, "The profile folder")->type_name("DIR");
-  line.add_option("--apps", options.apps, "List only the desktop entries in these folders")->type_name("DIR")->allow_extra_args(false);
+  line.add_option("--apps", options.apps, "List only the desktop entries in these folders")
+      ->type_name("DIR")
+      ->allow_extra_args(false);
   line.add_option("--theme", options.theme, "Store the theme before the home starts")->type_name("NAME|DIR");
-  line.add_option("--set", options.settings, "Store an option before the home starts")->type_name("KEY=VALUE")->allow_extra_args(false)->check(CheckSetting);
+  line.add_option("--set", options.settings, "Store an option before the home starts")
+      ->type_name("KEY=VALUE")
+      ->allow_extra_args(false)
+      ->check(CheckSetting);
   line.add_flag("--empty", options.empty, "Give a new profile no starter home");
   CLI::Option* scene =
       line.add_option("--scene", options.scene, "Show one scene document instead of the home")

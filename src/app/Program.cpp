@@ -184,6 +184,10 @@ void Program::OnTilt(float roll, float pitch) {
   Step([&] { content_->OnTilt(roll, pitch); });
 }
 
+void Program::OnFlick(bool towardsUser) {
+  Step([&] { content_->OnFlick(towardsUser); });
+}
+
 void Program::OnExpose() { engine_.RequestRedraw(); }
 
 void Program::OnClose() { closed_ = true; }

@@ -49,6 +49,7 @@ class Program final : public InputListener {
   void OnType(const std::string& text) override;
   void OnCompose(const std::string& text) override;
   void OnTilt(float roll, float pitch) override;
+  void OnFlick(bool towardsUser) override;
   void OnExpose() override;
   void OnClose() override;
 

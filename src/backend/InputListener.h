@@ -33,6 +33,7 @@ class InputListener {
   virtual void OnCompose(const std::string& text) = 0;
   // In degrees from level.
   virtual void OnTilt(float roll, float pitch) = 0;
+  virtual void OnFlick(bool towardsUser) = 0;
 
   // The window needs drawing again.
   virtual void OnExpose() = 0;

@@ -133,6 +133,9 @@ void InputTranslator::SendPinch(Pinch::Phase phase) {
 void InputTranslator::TranslateKey(const SDL_KeyboardEvent& event) {
   const bool down = event.type == SDL_KEYDOWN;
   if (event.keysym.sym == SDLK_BACKSPACE && down && !composing_) listener_.OnType("\b");
+  const bool pageKey = event.keysym.sym == SDLK_PAGEUP || event.keysym.sym == SDLK_PAGEDOWN;
+  if (pageKey && down && !event.repeat && (event.keysym.mod & KMOD_ALT))
+    listener_.OnFlick(event.keysym.sym == SDLK_PAGEUP);
 
   const std::optional<PhoneKey> key = KeyOf(event.keysym.sym);
   if (!key || (event.repeat && !IsArrow(*key))) return;

@@ -113,7 +113,8 @@ Vec2 DeskController::GetTouchEventArguments(float x, float y) const {
 void DeskController::OnPress(float x, float y) {
   if (TransitionController* transition = GetTransitionController()) transition->OnPress(x, y);
   const Vec2 onStrip = GetTouchEventArguments(x, y);
-  if (!GetCurrentEvent().fromChild) Events().OnDeskControllerPress.BroadcastEvent(*this, onStrip.x, onStrip.y);
+  if (!GetCurrentEvent().fromChild)
+    Events().OnDeskControllerPress.BroadcastEvent(*this, onStrip.x, onStrip.y);
   if (HasHome()) Home().CloseShortcutMenu();
 }
 
@@ -129,8 +130,11 @@ void DeskController::OnRelease(float x, float y) {
 }
 
 void DeskController::OnLongPress(float x, float y) {
-  longPressPos_ = {x, y};
-  if (HasHome()) Home().ShowHomeScreen();
+  if (!HasHome()) return;
+  // A desk of the 3D room does not share the controller's frame.
+  longPressPos_ =
+      Is3DRoom() ? GetDeskByIndex(CurrentDeskIndex).WorldToLocal(LocalToWorld({x, y})) : Vec2{x, y};
+  Home().ShowHomeScreen();
 }
 
 void DeskController::OnAnimationEnd(const std::string& name) {
@@ -165,7 +169,8 @@ void DeskController::SetupIndicator() {
 
 // The layer's other switch belongs to the fades of the folder home.
 void DeskController::UpdateIndicatorVisibility() {
-  const bool wanted = indicatorOption_ == INDICATOR_SHOW || (indicatorOption_ == INDICATOR_IN_TRANSITION && fingerMove_);
+  const bool wanted =
+      indicatorOption_ == INDICATOR_SHOW || (indicatorOption_ == INDICATOR_IN_TRANSITION && fingerMove_);
   indicatorWidget_.SetOwnVisible(wanted && desksVisible_);
 }
 

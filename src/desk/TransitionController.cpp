@@ -103,6 +103,8 @@ void TransitionController::BindSheets() {
   slots_[kCurrent].sheetIndex = target_.GetCurrentSheetIndex();
   slots_[kNext].sheetIndex = NeighbourIndex(DIR_NEXT);
   for (Slot& slot : slots_) {
+    // Without the sheets, the panes that back them would sweep over the screen empty.
+    slot.layer.SetOwnVisible(target_.LendsSheets());
     // A single sheet is its own neighbour in a ring, and stays in the middle.
     const bool repeats = &slot != &slots_[kCurrent] && slot.sheetIndex == slots_[kCurrent].sheetIndex;
     slot.sheet = target_.LendsSheets() && !repeats ? target_.GetSheet(slot.sheetIndex) : LayerRef();

@@ -136,6 +136,13 @@ bool AppWidgets::IsDragged(const std::string& widgetID) const {
   return context_.engine.GetDraggingObject().GetName() == "Widget_" + widgetID;
 }
 
+// The desks of a 3D room stand in the wallpaper, where distance and tilt change what they reported.
+std::optional<ScreenRect> AppWidgets::PlaceInRoom(const std::string& widgetID) const {
+  const PageRef room =
+      context_.screen.Find("WallpaperController").FindSubLayer("InlineLayer").GetInlineCurrentPage();
+  return room.FindLayer("Widget_" + widgetID).GetScreenRect();
+}
+
 // The desk reports a dragged widget's place when it is dropped.
 void AppWidgets::AskForPlaces() {
   for (const auto& [id, view] : views_) {
@@ -157,9 +164,12 @@ void AppWidgets::Update(bool desksAtRest) {
   for (const auto& [id, view] : views_) {
     if (isNewDay) Refresh(id);
     const bool isDragged = IsDragged(id);
-    const Vec2 center = isDragged ? context_.engine.GetDraggingObject().GetWorldPosition() : view.center;
-    const float scale =
-        std::min({1.0f, view.size.x / view.layer.GetWidth(), view.size.y / view.layer.GetHeight()});
+    Vec2 center = isDragged ? context_.engine.GetDraggingObject().GetWorldPosition() : view.center;
+    float scale = std::min({1.0f, view.size.x / view.layer.GetWidth(), view.size.y / view.layer.GetHeight()});
+    if (const std::optional<ScreenRect> seen = PlaceInRoom(id)) {
+      center = ScreenToWorld(seen->Center());
+      scale *= std::min(seen->width / view.size.x, seen->height / view.size.y);
+    }
     view.layer.SetPosition(center.x, center.y, 0);
     view.layer.SetScale(scale, scale, 1);
     view.layer.SetVisible(isDragged || (desksAtRest && view.placed && view.desk == currentDesk_));

@@ -48,6 +48,7 @@ class AppWidgets {
   void Tap(const std::string& widgetID, Vec2 point);
   void ReportResize(const StoredObject& before);
   bool IsDragged(const std::string& widgetID) const;
+  std::optional<ScreenRect> PlaceInRoom(const std::string& widgetID) const;
   void AskForPlaces();
 
   HostContext& context_;

@@ -34,6 +34,8 @@ DesktopHost::DesktopHost(Engine& engine, const HostOptions& options)
   Registry& registry = engine.GetRegistry();
   registry.AddHandler("HostEmptyPlace_OnLongPress",
                       [this](const LayerRef&, const MessageArgs&) { OnEmptyPlaceHeld(); });
+  registry.AddHandler("HostSensors_OnTimer",
+                      [this](const LayerRef&, const MessageArgs&) { device.OnSensorTimer(); });
   registry.AddHandler("HostDevice_OnTimer", [this](const LayerRef&, const MessageArgs&) {
     apps.ReapTasks();
     device.CheckBattery();

@@ -24,12 +24,11 @@ void DesktopHost::Android_SetLiveWallpaperPosition(float x, float) {
   context.screen.ScrollSystemWallpaper(x);
 }
 
-// A desktop can be tilted by its keys but never shaken: there is nothing to report, and the acceleration is
-// 0.
-void DesktopHost::Android_StartAccelerometer() {}
-void DesktopHost::Android_EndAccelerometer() {}
+void DesktopHost::Android_StartAccelerometer() { device.ReportAcceleration(true); }
+void DesktopHost::Android_EndAccelerometer() { device.ReportAcceleration(false); }
+// A flick goes straight through the screen.
 float DesktopHost::Android_GetAccelerometerValueY() { return 0; }
-float DesktopHost::Android_GetAccelerometerValueZ() { return 0; }
+float DesktopHost::Android_GetAccelerometerValueZ() { return device.AccelerationZ(); }
 
 void DesktopHost::Android_StartOrientation() { device.ReportOrientation(true); }
 void DesktopHost::Android_EndOrientation() { device.ReportOrientation(false); }

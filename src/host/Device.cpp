@@ -3,6 +3,17 @@
 #include "home/HomeAppConst.h"
 
 namespace orvanta {
+namespace {
+
+constexpr char kSensorLayer[] = "HostSensors";
+constexpr int kSensorTimer = 1;
+constexpr double kSensorPeriodMs = 1000.0 / 60;
+constexpr int kReportsAfterAMove = 120;
+// In m/s²: just enough to count as a flick.
+constexpr float kFlickAcceleration = 5.5f;
+constexpr int kFlickTicks = 5;
+
+}  // namespace
 
 Battery Device::CurrentBattery() const {
   return givenBattery_ ? *givenBattery_ : Battery::Read("/sys/class/power_supply");
@@ -37,6 +48,35 @@ void Device::Tilt(float roll, float pitch) {
   roll_ = roll;
   pitch_ = pitch;
   if (reportsOrientation_) context_.Signal(AGENT_CHANGE_ORIENTATION);
+}
+
+void Device::HoldTilted(float roll, float pitch) {
+  Tilt(roll, pitch);
+  if (reportsOrientation_) KeepReporting();
+}
+
+void Device::Flick(bool towardsUser) {
+  if (!reportsAcceleration_) return;
+  accelerationZ_ = towardsUser ? -kFlickAcceleration : kFlickAcceleration;
+  flickTicksLeft_ = kFlickTicks;
+  context_.Signal(AGENT_CHANGE_ACCELEROMETER);
+  KeepReporting();
+}
+
+void Device::KeepReporting() {
+  reportsLeft_ = kReportsAfterAMove;
+  context_.screen.Find(kSensorLayer).SetTimer(kSensorTimer, kSensorPeriodMs);
+}
+
+void Device::OnSensorTimer() {
+  if (flickTicksLeft_ > 0 && --flickTicksLeft_ > 0) return;
+  accelerationZ_ = 0;
+  if (--reportsLeft_ <= 0) context_.screen.Find(kSensorLayer).KillTimer(kSensorTimer);
+  if (reportsOrientation_) {
+    context_.Signal(AGENT_CHANGE_ORIENTATION);
+  } else if (reportsAcceleration_) {
+    context_.Signal(AGENT_CHANGE_ACCELEROMETER);
+  }
 }
 
 }  // namespace orvanta

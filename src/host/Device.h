@@ -27,13 +27,23 @@ class Device {
   void SetMissed(int type, int count);
 
   void ReportOrientation(bool on) { reportsOrientation_ = on; }
-  // In degrees.
+  void ReportAcceleration(bool on) { reportsAcceleration_ = on; }
+  // One report, in degrees.
   void Tilt(float roll, float pitch);
+  // The same, and it goes on reporting for a while as a real sensor does: a room turns a little at each
+  // report.
+  void HoldTilted(float roll, float pitch);
+  // A short jerk of the phone towards the user or away.
+  void Flick(bool towardsUser);
+  // The tick of the main page's layer "HostSensors".
+  void OnSensorTimer();
+  float AccelerationZ() const { return accelerationZ_; }
   float Roll() const { return roll_; }
   float Pitch() const { return pitch_; }
 
  private:
   Battery CurrentBattery() const;
+  void KeepReporting();
 
   HostContext& context_;
   std::optional<Battery> givenBattery_;
@@ -41,6 +51,10 @@ class Device {
   int missedMessages_ = 0;
   int missedCalls_ = 0;
   bool reportsOrientation_ = false;
+  bool reportsAcceleration_ = false;
+  int reportsLeft_ = 0;
+  int flickTicksLeft_ = 0;
+  float accelerationZ_ = 0;
   float roll_ = 0;
   float pitch_ = kRestingPitch;
 };

@@ -147,8 +147,10 @@ void WallpaperController::FloorInlineSize() {
   inlineAuxLayer_.SetSize(width, height);
 }
 
+// The second copy too, here and in a pause: hidden or not, its loops would keep the engine awake.
 void WallpaperController::EnableAnimation(bool enable) {
   inlineLayer_.GetInlineScene().EnableAnimation(enable);
+  inlineAuxLayer_.GetInlineScene().EnableAnimation(enable);
 }
 
 void WallpaperController::OnLiveWallpaperActivated() {
@@ -209,10 +211,13 @@ void WallpaperController::PlayPageAction(const PageAction& action, int deskIndex
 
 void WallpaperController::HandleAnimationPause() {
   // A second pause finds every loop off already; noting that would stop them for good.
-  if (animLoopTable_.empty()) HomeAppUtil::PauseAnimations(inlineLayer_.GetInlineScene(), animLoopTable_);
+  if (!animLoopTable_.empty()) return;
+  HomeAppUtil::PauseAnimations(inlineAuxLayer_.GetInlineScene(), animLoopTable_);
+  HomeAppUtil::PauseAnimations(inlineLayer_.GetInlineScene(), animLoopTable_);
 }
 
 void WallpaperController::HandleAnimationResume() {
+  HomeAppUtil::ResumeAnimations(inlineAuxLayer_.GetInlineScene(), animLoopTable_);
   HomeAppUtil::ResumeAnimations(inlineLayer_.GetInlineScene(), animLoopTable_);
   animLoopTable_.clear();
 }

@@ -66,9 +66,11 @@ void WallpaperSensor::OnCreate() {
 }
 
 void WallpaperSensor::SwitchSensors() {
-  HomeApplication& home = Home();
-  home.EnableAccelometerSensor(SensorEnable && home.IsOptionOn("common:UseAccelSensor"));
-  home.EnableOrientationSensor(SensorEnable && home.IsOptionOn("common:UseGyroSensor"));
+  const auto isOn = [this](const char* key) {
+    return SensorEnable && Util::ToBoolean(GetOption(*this, key), true);
+  };
+  Home().EnableAccelometerSensor(isOn("common:UseAccelSensor"));
+  Home().EnableOrientationSensor(isOn("common:UseGyroSensor"));
 }
 
 void WallpaperSensor::HandleSettingChanged(int signal) {

@@ -48,6 +48,7 @@ class InputTest : public testing::Test, InputListener {
   void OnType(const std::string& text) override { heard_ += "type " + text + "; "; }
   void OnCompose(const std::string& text) override { heard_ += "compose " + text + "; "; }
   void OnTilt(float roll, float pitch) override { heard_ += Format("tilt %g %g; ", roll, pitch); }
+  void OnFlick(bool towardsUser) override { heard_ += towardsUser ? "flick in; " : "flick out; "; }
   void OnExpose() override {}
   void OnClose() override {}
 
@@ -78,8 +79,8 @@ TEST_F(InputTest, TwoFingersOrCtrlDragPinch) {
 TEST_F(InputTest, KeysTiltAndComposition) {
   EXPECT_EQ(Hear({Stroke(SDLK_ESCAPE), Stroke(SDLK_ESCAPE, 0, true),
                   Button(SDL_MOUSEBUTTONDOWN, 0, 0, SDL_BUTTON_RIGHT), Stroke(SDLK_LEFT, KMOD_LALT),
-                  Stroke(SDLK_UP, KMOD_LALT)}),
-            "back; menu; tilt -5 0; tilt -5 5; ");
+                  Stroke(SDLK_UP, KMOD_LALT), Stroke(SDLK_PAGEUP), Stroke(SDLK_PAGEDOWN, KMOD_LALT)}),
+            "back; menu; tilt -5 0; tilt -5 5; flick out; ");
   // While a syllable is composed, backspace is the input method's.
   EXPECT_EQ(
       Hear({Composing(""), Composing("하"), Stroke(SDLK_BACKSPACE), Composing(""), Stroke(SDLK_BACKSPACE)}),
