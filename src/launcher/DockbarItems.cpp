@@ -93,6 +93,7 @@ void Dockbar::ArrangeDockbar(bool scrollToTop) {
     const LayerRef item = list.GetLayer(place);
     if (item != GetEngine().GetDraggingObject()) item.SetPosition(DockbarRows::PositionOf(place));
   }
+  list->SetBound(0, DockbarRows::ScrollRange(list.GetLayerCount()));
   if (scrollToTop) list->SetScrollPos(0);
 }
 

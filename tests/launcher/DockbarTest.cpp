@@ -172,7 +172,7 @@ TEST_F(DockbarTest, ALongListScrollsWithoutStartingAnythingAndTakesDropsWhereThe
   Settle();
   EXPECT_THAT(StartedApps(), IsEmpty());
   const Vec2 last = CenterOf(Item(7));
-  EXPECT_NEAR(last.y, 728, 1);
+  EXPECT_NEAR(last.y, Row(4).y, 1) << "clear of a dock menu";
 
   Carry(CenterOf(Find("App_com.android.mms")), last - Vec2{0, 70});
   EXPECT_THAT(Docked(), ElementsAre("Alarm", "Books", "Camera", "Files", "Games", "Maps", "Music", "Messages",
