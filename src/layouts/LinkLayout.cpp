@@ -3,6 +3,16 @@
 #include "layouts/Cells.h"
 
 namespace orvanta {
+namespace {
+
+// False when the cell is within reach of its neighbour, or has none.
+bool PullCell(const LayoutCell& cell, const LayoutCell& neighbour, float reach) {
+  if (!neighbour || GetCellDistance(cell, neighbour) <= reach) return false;
+  KeepAtDistance(cell, neighbour, reach);
+  return true;
+}
+
+}  // namespace
 
 ClassRecord LinkLayout::Record() { return DescribeLayout<LinkLayout>("LinkLayout"); }
 
@@ -10,11 +20,8 @@ void LinkLayout::RecalcCellLayout(const LayoutCell& cell, const LayerRef& layer,
                                   const LayoutPass& pass) {
   const bool followsNext = index == 0 || index < pass.selection;
   const LayoutCell neighbour = NativeLayout().GetCell(followsNext ? index + 1 : index - 1);
-  if (index != pass.selection && neighbour && GetCellDistance(cell, neighbour) > layer.GetWidth()) {
-    KeepAtDistance(cell, neighbour, layer.GetWidth());
-  } else {
+  if (index == pass.selection || !PullCell(cell, neighbour, layer.GetWidth()))
     SetTarget(cell, layer.GetPosition());
-  }
 }
 
 }  // namespace orvanta

@@ -11,10 +11,15 @@ constexpr float kCellSpeed = 4;
 constexpr float kDraggedTransparency = 127;
 constexpr float kDraggedScale = 1.1f;
 
-void MarkDragged(const LayerRef& layer, bool dragged) {
-  const float scale = dragged ? kDraggedScale : 1;
-  layer.SetTransparent(dragged ? kDraggedTransparency : 0);
-  layer.SetScale(scale, scale, 1);
+// Marks the child as the one that is being moved; RestoreLayout takes the mark off.
+void MoveCell(const LayerRef& layer) {
+  layer.SetTransparent(kDraggedTransparency);
+  layer.SetScale(kDraggedScale, kDraggedScale, 1);
+}
+
+void RestoreLayout(const LayerRef& layer) {
+  layer.SetTransparent(0);
+  layer.SetScale(1, 1, 1);
 }
 
 Vec3 OnColumn(const LayerRef& layer) { return {0, layer.GetPosition().y, layer.GetPosition().z}; }
@@ -37,7 +42,7 @@ void ObjectListLayout::RecalcCellLayout(const LayoutCell& cell, const LayerRef& 
   }
   cell.SetRotation({});
   if (pass.selection == -1) {
-    MarkDragged(layer, false);
+    RestoreLayout(layer);
     layout.RestoreCell(index);
   } else if (index == pass.selection) {
     Drag(cell, layer);
@@ -45,7 +50,7 @@ void ObjectListLayout::RecalcCellLayout(const LayoutCell& cell, const LayerRef& 
 }
 
 void ObjectListLayout::Drag(const LayoutCell& cell, const LayerRef& layer) const {
-  MarkDragged(layer, true);
+  MoveCell(layer);
   const bool moved = ReplaceCell() != -1;
   for (int i = 0; i < GetParent().GetLayerCount(); ++i) NativeLayout().RestoreCell(i);
   if (!moved) cell.SetPosition(layer.GetPosition());

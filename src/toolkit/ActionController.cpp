@@ -18,7 +18,7 @@ struct ActionSounds {
 };
 
 // The "./" keeps a rule from naming a root of its own.
-std::string SoundPath(const ActionRule& rule) { return "./" + rule.sound; }
+std::string SoundPath(const std::string& sound) { return "./" + sound; }
 
 }  // namespace
 
@@ -84,6 +84,9 @@ ClassRecord ActionController::Record() {
       .Property("Actions", &ActionController::Actions)
       .On(ON_SHOW, &ActionController::OnShow)
       .Unhandled({ON_UPDATE})
+      .Handler("ActionController_OnPageLoad", &ActionController::OnPageLoad)
+      .Handler("ActionController_OnPageShow", &ActionController::OnPageShow)
+      .Handler("ActionController_OnSMSMessage", &ActionController::OnSMSMessage)
       .Handler("ActionController_OnAnimationStart", &PageHook::OnAnimationStart)
       .Handler("ActionController_OnAnimationEnd", &PageHook::OnAnimationEnd)
       .Handler("ActionController_OnPageHide", &PageHook::OnHide)
@@ -95,14 +98,15 @@ ClassRecord ActionController::Record() {
 }
 
 void ActionController::HookEvents() {
-  if (!page_.Find<PageHook>()) {
-    PageHook& hook = page_.Attach(PageHook{{*this, page_}});
+  const PageRef page = GetOwnerPage();
+  if (!page.Find<PageHook>()) {
+    PageHook& hook = page.Attach(PageHook{{*this, page}});
     hook.Take(ON_ANIMATION_END, "ActionController_OnAnimationEnd");
     hook.Take(ON_ANIMATION_START, "ActionController_OnAnimationStart");
     hook.Take(ON_HIDE, "ActionController_OnPageHide");
   }
   for (const ActionRule& rule : rules_) {
-    const LayerRef layer = rule.layer.empty() ? LayerRef() : page_.FindLayer(rule.layer);
+    const LayerRef layer = rule.layer.empty() ? LayerRef() : page.FindLayer(rule.layer);
     if (!layer || layer.Find<TouchHook>()) continue;
     TouchHook& hook = layer.Attach(TouchHook{{*this, layer}});
     hook.Take(ON_PRESS, "ActionController_OnChildPress");
@@ -140,12 +144,11 @@ void ActionController::ShowDummyTexture() {
 
 void ActionController::OnShow() {
   if (!page_) {
-    page_ = GetOwnerPage();
     HookEvents();
-    RegisterSounds();
-    RaiseForCurrentPage(ACTION_EVENT_PAGE_LOAD);
+    Init(GetOwnerPage());
+    OnPageLoad();
   }
-  RaiseForCurrentPage(ACTION_EVENT_PAGE_SHOW);
+  OnPageShow();
 }
 
 void ActionController::RaiseForCurrentPage(std::string_view eventName) {
@@ -153,7 +156,7 @@ void ActionController::RaiseForCurrentPage(std::string_view eventName) {
 }
 
 void ActionController::HandleUpdateMissedBadge(int id) {
-  if (id == AGENT_RECEIVESMS) DoAction(GetName(), ACTION_EVENT_SMS);
+  if (id == AGENT_RECEIVESMS) OnSMSMessage();
 }
 
 void ActionController::HandleScreenMove() { DoAction(GetName(), ACTION_EVENT_SCREEN_MOVE); }
@@ -210,13 +213,14 @@ void ActionController::PlayFollowUp(const std::string& ended) {
   }
 }
 
-void ActionController::RegisterSounds() {
+void ActionController::Init(const PageRef& page) {
+  page_ = page;
   const SceneRef scene = GetOwnerScene();
   HomeApplication* home = FindHome(*this);
   auto& ids = GetEngine().Ensure<ActionSounds>().ids;
   for (const ActionRule& rule : rules_) {
     if (rule.sound.empty()) continue;
-    const auto file = scene.ResolvePath(SoundPath(rule));
+    const auto file = scene.ResolvePath(SoundPath(rule.sound));
     if (!file) {
       Log(Format("Warning: the sound \"%s\" is missing or outside the theme", rule.sound.c_str()));
     } else if (home && !ids.contains(*file)) {
@@ -226,15 +230,19 @@ void ActionController::RegisterSounds() {
 }
 
 void ActionController::Play_Sound(const ActionRule& rule) {
+  if (!rule.sound.empty()) Play_Sound_By_Path(rule.sound);
+}
+
+void ActionController::Play_Sound_By_Path(const std::string& sound) {
   const SceneRef scene = GetOwnerScene();
-  const auto file = rule.sound.empty() ? std::nullopt : scene.ResolvePath(SoundPath(rule));
+  const auto file = scene.ResolvePath(SoundPath(sound));
   if (!file) return;
   const auto& ids = GetEngine().Ensure<ActionSounds>().ids;
   if (const auto id = ids.find(*file); id != ids.end()) {
     HostOf(*this).Agent_PlaySoundEffect(id->second);
   } else {
     // A scene that is shown by itself has no host.
-    SoundPlayer{.source = SoundPath(rule)}.Play(GetEngine(), scene);
+    SoundPlayer{.source = SoundPath(sound)}.Play(GetEngine(), scene);
   }
 }
 

@@ -39,7 +39,12 @@ class ActionController : public Widget {
 
   void ShowDummyTexture();
   void OnShow();
+  void OnPageLoad() { RaiseForCurrentPage(ACTION_EVENT_PAGE_LOAD); }
+  void OnPageShow() { RaiseForCurrentPage(ACTION_EVENT_PAGE_SHOW); }
+  void OnSMSMessage() { DoAction(GetName(), ACTION_EVENT_SMS); }
   void HookEvents();
+  // Takes the page and registers the rules' sounds with the host.
+  void Init(const PageRef& page);
   void RaiseForCurrentPage(std::string_view eventName);
 
   AnimationRef FindAnimation(const std::string& name) const;
@@ -48,8 +53,8 @@ class ActionController : public Widget {
   void ApplyStopRule(const std::string& started);
   void PlayFollowUp(const std::string& ended);
 
-  void RegisterSounds();
   void Play_Sound(const ActionRule& rule);
+  void Play_Sound_By_Path(const std::string& sound);
 
   std::vector<ActionRule> rules_;
   PageRef page_;

@@ -19,10 +19,6 @@ void BoxControl::FitImage(Vec2 imageSize) {
   if (imageSize.x > 0 && imageSize.y > 0) Resize(imageSize);
 }
 
-Texture BoxControl::LoadTexture(const std::string& path) const {
-  return path.empty() ? Texture() : GetOwnerScene().CreateTexture(path);
-}
-
 void BoxControl::ApplyWidth() {
   SetWidth(Width);
   OnWidthApplied();

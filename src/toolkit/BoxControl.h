@@ -38,7 +38,7 @@ class BoxControl : public Widget {
   void FitImage(Vec2 imageSize);
   Vec2 StoredSize() const { return {Width, Height}; }
   // No texture for "".
-  Texture LoadTexture(const std::string& path) const;
+  Texture LoadTexture(const std::string& path) const { return GetOwnerScene().CreateTexture(path); }
 
   // For controls whose parts follow their width.
   virtual void OnWidthApplied() {}

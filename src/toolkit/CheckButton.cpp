@@ -18,6 +18,7 @@ ClassRecord CheckButton::Record() {
       .Method("GetDisable")
       .On(ON_PRESS, &CheckButton::OnPress)
       .On(ON_RELEASE, &CheckButton::OnRelease)
+      .On(ON_CANCEL_TOUCH, &CheckButton::OnRelease)
       .On(ON_CLICK, &CheckButton::OnClick)
       .On(ON_KEY_DOWN, &CheckButton::OnKeyDown)
       .Handler("CheckButton_PressImg", &CheckButton::PressImg)

@@ -16,8 +16,8 @@ ClassRecord Clock::Record() {
       .Property("Hour", &Clock::Hour, &Clock::UpdateClock)
       .Property("Min", &Clock::Min, &Clock::UpdateClock)
       .Property("Second", &Clock::Second, &Clock::UpdateClock)
-      .Fields({"AnalogBackground"}, "*/shared/widgets/android/images/clock/clockbg.png")
-      .Fields({"DigitalBackground"}, "*/shared/widgets/android/images/clock/digiclock.png")
+      .Property("AnalogBackground", &Clock::AnalogBackground, &Clock::UpdateClock)
+      .Property("DigitalBackground", &Clock::DigitalBackground, &Clock::UpdateClock)
       .On(ON_TIMER, &Clock::UpdateTime)
       .Ignores({ON_RECALC_LAYOUT})
       .Ignores(kClickMessages)
@@ -30,6 +30,10 @@ ClassRecord Clock::Record() {
 
 void Clock::OnCreate() {
   SetSize(Width, Height);
+  SetupClock();
+}
+
+void Clock::SetupClock() {
   UpdateClock();
   UpdateTime();
   SetTimer(TIMER_ID_TIME, 1000);
@@ -50,7 +54,7 @@ void Clock::UpdateClock() {
 
 void Clock::ShowHand(const char* name, const std::string& image) {
   const LayerRef hand = FindSubLayer(name);
-  if (!hand || image.empty()) return;
+  if (!hand) return;
   if (const Texture texture = GetOwnerScene().CreateTexture(image)) hand.SetTexture(texture);
 }
 
@@ -60,12 +64,13 @@ void Clock::ShowLine(const char* name, const std::string& caption, Color color) 
   line.SetText(caption);
 }
 
-void Clock::UpdateTime() {
+void Clock::UpdateTimeDigital() {
   const std::tm time = GetEngine().LocalTime();
-  if (IsDigital()) {
-    return FindSubLayer("TimeText")
-        .SetText(Format("%2d : %2d : %2d", time.tm_hour, time.tm_min, time.tm_sec));
-  }
+  FindSubLayer("TimeText").SetText(Format("%2d : %2d : %2d", time.tm_hour, time.tm_min, time.tm_sec));
+}
+
+void Clock::UpdateTimeAnalog() {
+  const std::tm time = GetEngine().LocalTime();
   FindSubLayer("Hour").SetRotation(HandRotation(time.tm_hour * 30 + time.tm_min / 2));
   FindSubLayer("Min").SetRotation(HandRotation(time.tm_min * 6));
   FindSubLayer("Second").SetRotation(HandRotation(time.tm_sec * 6));

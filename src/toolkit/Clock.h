@@ -24,12 +24,18 @@ class Clock : public Widget {
   std::string Hour = "*/shared/widgets/android/images/clock/hour.png";
   std::string Min = "*/shared/widgets/android/images/clock/min.png";
   std::string Second = "*/shared/widgets/android/images/clock/sec.png";
+  // Only listed: the backgrounds show the images that the scene gives their layers.
+  std::string AnalogBackground = "*/shared/widgets/android/images/clock/clockbg.png";
+  std::string DigitalBackground = "*/shared/widgets/android/images/clock/digiclock.png";
 
   void OnCreate() override;
 
+  void SetupClock();
   // Applies the face; the time follows at the next tick.
   void UpdateClock();
-  void UpdateTime();
+  void UpdateTime() { IsDigital() ? UpdateTimeDigital() : UpdateTimeAnalog(); }
+  void UpdateTimeAnalog();
+  void UpdateTimeDigital();
 
  private:
   bool IsDigital() const { return State == "Digital"; }

@@ -1,9 +1,8 @@
 #include "toolkit/ComboBox.h"
 
-#include <sstream>
-
 #include "framework/ClassRecord.h"
 #include "framework/ClickSounds.h"
+#include "home/Util.h"
 
 namespace orvanta {
 namespace {
@@ -127,10 +126,7 @@ void ComboBox::SetItems(std::string items) {
   if (IsDesignTime()) return;
 
   DeleteLayerAll();
-  std::istringstream lines(Items);
-  for (std::string line; std::getline(lines, line);) {
-    if (!line.empty()) AddItem(line);
-  }
+  for (std::string& line : Util::SplitString(Items, "\n")) AddItem(std::move(line));
   GetLayer(GetItemCount() - 1).SetTextureFileName(ImageItemBottom);
 }
 
@@ -183,8 +179,8 @@ LayerRef ComboBox::FindItemLayer(std::string_view text) const {
   return {};
 }
 
-LayerRef ComboBox::HitTest(float x, float y) const {
-  for (const LayerRef& item : GetLayers()) {
+LayerRef ComboBox_HitTest(const LayerRef& box, float x, float y) {
+  for (const LayerRef& item : box.GetLayers()) {
     if (item.GetName().starts_with("value_") && IsPointInLayer(item, x, y)) return item;
   }
   return {};

@@ -46,8 +46,6 @@ class ComboBox : public Widget {
   void SetSelectedItem(std::string item);
   const std::string& GetSelectedItem() const { return SelectedItem; }
   LayerRef FindItemLayer(std::string_view text) const;
-  // The item at a point of the box's frame, shown or not.
-  LayerRef HitTest(float x, float y) const;
 
   void DropDownList();
   void CloseUpList();
@@ -79,6 +77,8 @@ class ComboBox : public Widget {
   LayerRef CallBackWidget;
 };
 
+// The item at a point of the box's frame, shown or not.
+LayerRef ComboBox_HitTest(const LayerRef& box, float x, float y);
 // The point is in the frame of the layer's parent; the edges count.
 bool IsPointInLayer(const LayerRef& layer, float x, float y);
 

@@ -1,13 +1,9 @@
 #include "toolkit/Image.h"
 
+#include "home/HomeAppUtil.h"
 #include "home/HomeWidget.h"
 
 namespace orvanta {
-namespace {
-
-constexpr Color kPressedTint = {128, 128, 128};
-
-}  // namespace
 
 ClassRecord Image::Record() {
   return DescribeBox<Image>("Image")
@@ -20,6 +16,7 @@ ClassRecord Image::Record() {
       .Method("GetImageSize")
       .On(ON_PRESS, &Image::OnPress)
       .On(ON_RELEASE, &Image::OnRelease)
+      .On(ON_CANCEL_TOUCH, &Image::OnRelease)
       .On(ON_CLICK, &Image::OnClick)
       .Ignores({ON_DRAG, ON_MOVE});
 }
@@ -38,7 +35,7 @@ void Image::SetImage(std::string path) {
 void Image::OnPress() {
   if (LinkURL.empty()) return;
   oldColor = GetColor();
-  SetColor(kPressedTint);
+  SetColor(HomeAppUtil::kPressTint);
 }
 
 void Image::OnRelease() {

@@ -232,6 +232,8 @@ void ListForm::OnChildClick(const LayerRef& child) {
   const Ref<ListForm> list = child.GetParent();
   if (!list) return;
   CallReplaced(child, list->OldEventHandlers);
+  // A scene may have bound a handler of its own to the message.
+  if (const int index = list.GetLayerIndex(child); index >= 0) list.SetIndex(index);
   SendEvent(list, ON_SELECTION_CHANGE, child);
 }
 

@@ -91,6 +91,8 @@ class ListForm : public Widget {
 
   void BuildItemLayers();
   void BuildItemBuffer();
+  void InitItemPosCallback(int index, Vec3& position, Vec3& scale) const;
+  void UpdateBufferCallback(const LayerRef& block, const std::vector<LayerRef>& collection, int index) const;
   void SetupItemLayer(const LayerRef& itemLayer, const ListItem& values) const;
   bool AskItemPose(int index, Vec3& position, Vec3& scale) const;
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/Call.h"
 #include "engine/MovementRef.h"
 #include "home/Util.h"
@@ -57,14 +59,19 @@ void ListForm::BuildItemLayers() {
 void ListForm::BuildItemBuffer() {
   ItemBuffer buffer{ItemBlockName, BufferItemCount, MaxItemCount};
   for (const ListColumn& column : mappingTable_) buffer.collect.push_back(column.LayerName);
-  const float blockHeight = GetOwnerScene().FindBlock(ItemBlockName).GetHeight();
-  buffer.place = [this, blockHeight](int index, Vec3& position, Vec3& scale) {
-    if (!AskItemPose(index, position, scale)) position.y = -index * blockHeight;
-  };
-  buffer.fill = [this](const LayerRef& block, const std::vector<LayerRef>& collection, int index) {
-    if (collection.size() == mappingTable_.size()) SetupItemLayer(block, itemsTable_.at(index));
-  };
+  buffer.place = std::bind_front(&ListForm::InitItemPosCallback, this);
+  buffer.fill = std::bind_front(&ListForm::UpdateBufferCallback, this);
   GetMovement().SetBuffer(std::move(buffer), static_cast<int>(itemsTable_.size()));
+}
+
+void ListForm::InitItemPosCallback(int index, Vec3& position, Vec3& scale) const {
+  if (!AskItemPose(index, position, scale))
+    position.y = -index * GetOwnerScene().FindBlock(ItemBlockName).GetHeight();
+}
+
+void ListForm::UpdateBufferCallback(const LayerRef& block, const std::vector<LayerRef>& collection,
+                                    int index) const {
+  if (collection.size() == mappingTable_.size()) SetupItemLayer(block, itemsTable_.at(index));
 }
 
 void ListForm::SetupItemLayer(const LayerRef& itemLayer, const ListItem& values) const {

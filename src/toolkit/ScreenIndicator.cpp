@@ -10,6 +10,8 @@ namespace {
 // Of more pages than dots, the first four and the last four have a dot each; the rest share the middle one.
 constexpr int kMostDots = 9;
 constexpr int kMiddleDot = 5;
+// Far more than fit on a screen. A scene can ask for a million, and each is a layer.
+constexpr int kMostUncappedDots = 200;
 constexpr float kArrowX = 220;
 
 bool IsFinalPage(int page, int pageCount) {
@@ -41,6 +43,8 @@ ClassRecord ScreenIndicator::Record() {
       .Property("ActivePageIndex", &Self::ActivePageIndex)
       .Property("IsDeskIndicator", &Self::IsDeskIndicator)
       .Property("OnPageChanged", &Self::OnPageChanged)
+      .Property("iconWidth", &Self::iconWidth)
+      .Property("iconHeight", &Self::iconHeight)
       .Fields({"IconFocused"}, "*/shared/widgets/images/indicator_active.png")
       .Fields({"AttachWidgetName"}, "")
       .Method("SetPageCount", "pageCount")
@@ -87,14 +91,11 @@ LayerRef ScreenIndicator::GetPageIconLayer(int dot) const {
 bool ScreenIndicator::IsCapped() const { return OriginalPageCount > kMostDots; }
 
 void ScreenIndicator::LoadTextures() {
-  const auto load = [scene = GetOwnerScene()](const std::string& path) {
-    return path.empty() ? Texture() : scene.CreateTexture(path);
-  };
-  textureIconNormal_ = load(IconNormal);
-  textureIconActive_ = load(IconActive);
-  textureIconLeftIndi_ = load(IconLeftIndi);
-  textureIconRightIndi_ = load(IconRightIndi);
-  if (textureIconNormal_) iconSize_ = textureIconNormal_.GetSize();
+  const SceneRef scene = GetOwnerScene();
+  textureIconNormal_ = scene.CreateTexture(IconNormal);
+  textureIconActive_ = scene.CreateTexture(IconActive);
+  textureIconLeftIndi_ = scene.CreateTexture(IconLeftIndi);
+  textureIconRightIndi_ = scene.CreateTexture(IconRightIndi);
 }
 
 void ScreenIndicator::ReloadIcons() {
@@ -103,11 +104,15 @@ void ScreenIndicator::ReloadIcons() {
 }
 
 void ScreenIndicator::SetupIndicator() {
-  PageCount = std::max(PageCount, 1);
+  if (textureIconNormal_) {
+    iconWidth = textureIconNormal_.GetSize().x;
+    iconHeight = textureIconNormal_.GetSize().y;
+  }
+  PageCount = std::clamp(PageCount, 1, kMostUncappedDots);
   (IsDesignTime() ? GetSubLayerRoot() : *this).DeleteLayerAll();
   dots_.clear();
   for (int dot = 1; dot <= PageCount; ++dot)
-    dots_.push_back(AddIcon("IndicatorPage" + std::to_string(dot), iconSize_));
+    dots_.push_back(AddIcon("IndicatorPage" + std::to_string(dot), {iconWidth, iconHeight}));
   ArrangePageIcons();
   leftArrow_ = AddArrow("pageIconLeft", textureIconLeftIndi_, -kArrowX);
   rightArrow_ = AddArrow("pageIconRight", textureIconRightIndi_, kArrowX);
@@ -135,10 +140,12 @@ LayerRef ScreenIndicator::AddArrow(std::string name, const Texture& texture, flo
 }
 
 void ScreenIndicator::ArrangePageIcons() {
-  const float width = IconBlockWidth * PageCount;
-  for (std::size_t i = 0; i < dots_.size(); ++i)
-    dots_[i].SetPosition((i + 0.5f) * IconBlockWidth - width / 2, 0, 0);
-  SetWidth(width);
+  for (int dot = 1; dot <= std::ssize(dots_); ++dot) ArrangePageIcon(dots_[dot - 1], dot);
+  SetWidth(IconBlockWidth * PageCount);
+}
+
+void ScreenIndicator::ArrangePageIcon(const LayerRef& icon, int dot) const {
+  icon.SetPosition((dot - (PageCount + 1) / 2.0f) * IconBlockWidth, 0, 0);
 }
 
 void ScreenIndicator::UpdatePageIcons() {

@@ -32,6 +32,9 @@ class ScreenIndicator : public Widget {
   bool IsDeskIndicator = false;
   // A function that gets the dots "previous" and "current" after every SetActivePage.
   std::string OnPageChanged;
+  // Of a dot: the size of IconNormal, when there is one.
+  float iconWidth = 10;
+  float iconHeight = 10;
 
   void OnCreate() override;
 
@@ -49,12 +52,12 @@ class ScreenIndicator : public Widget {
   LayerRef AddIcon(std::string name, Vec2 size);
   LayerRef AddArrow(std::string name, const Texture& texture, float x);
   void ArrangePageIcons();
+  void ArrangePageIcon(const LayerRef& icon, int dot) const;
   void UpdatePageIcons();
   void UpdatePageIcon(const LayerRef& icon, int dot);
   void UpdatePageSpinIcons();
 
   Texture textureIconNormal_, textureIconActive_, textureIconLeftIndi_, textureIconRightIndi_;
-  Vec2 iconSize_{10, 10};
   std::vector<LayerRef> dots_;
   LayerRef leftArrow_, rightArrow_;
 };

@@ -1,13 +1,13 @@
 #include "toolkit/TextField.h"
 
-#include <algorithm>
+#include "home/Util.h"
 
 namespace orvanta {
 namespace {
 
 constexpr int kBackspace = 8;
 
-float WithinExtent(float value, float extent) { return std::min(std::max(value, -extent / 2), extent / 2); }
+float WithinExtent(float value, float extent) { return Util::LimitValue(value, -extent / 2, extent / 2); }
 
 }  // namespace
 

@@ -68,6 +68,7 @@ class TextField : public BoxControl {
         .On(ON_PRESS, &TextField::OnPress)
         .On(ON_DRAG, &TextField::MoveZoomGlass)
         .On(ON_RELEASE, &TextField::HideZoomGlass)
+        .On(ON_CANCEL_TOUCH, &TextField::HideZoomGlass)
         .On(ON_LONG_PRESS, &TextField::ShowZoomGlass)
         .On(ON_FOCUS_OUT, &TextField::OnFocusOut)
         .On(ON_CHAR, &TextField::OnChar)

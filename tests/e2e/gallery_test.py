@@ -33,6 +33,13 @@ class GalleryTest(driver.TestCase):
         self.app.do("settle")
         self.assertEqual(self.app.centre(name="Settings"), (240, 554))
 
+    def test_keys_turn_the_card_and_scroll_the_list(self):
+        at_rest = self.app.find(name="Card")["rect"]
+        self.app.do("key down", "key ok", "wait 300")
+        self.assertNotEqual(self.app.find(name="Card")["rect"], at_rest)
+        self.app.do("settle", *["key down"] * 10)
+        self.assertTrue(self.app.find(name="Settings"))
+
     def test_a_held_icon_is_dragged_and_dropped(self):
         x, y = self.app.centre(name="Mail")
         slot = self.app.centre(name="Slot")

@@ -227,5 +227,32 @@ TEST_F(LayoutsTest, OrderedListInsertsAboveTheFirstSlotBelowTheChild) {
   }
 }
 
+TEST_F(LayoutsTest, KeysCarryAChildAsAFingerWould) {
+  const auto press = [&](int key, int times = 1) {
+    for (int i = 0; i < times; ++i) PressKey(key), Wait(300);
+  };
+  Arrange("class='OrderedListLayout'", Line(3, {0, 80}, {0, -80}));
+  Find("A").SetFocus(true);
+  press(KeyDown_Ok);
+  press(KeyDown_Down, 40);
+  EXPECT_GE(At("A").y, -300) << "it stays on the stage";
+  press(KeyDown_Ok);
+  Settle();
+  EXPECT_EQ(Order(), "BCA");
+  EXPECT_THAT(At("A"), IsAt(0, -80, 0));
+  press(KeyDown_up);
+  EXPECT_TRUE(Find("C").GetFocus());
+
+  press(KeyDown_Ok);
+  Tap({5, 5});
+  EXPECT_FALSE(Find("C").IsSelected());
+
+  Arrange("class='HStepLayout' cell='80 60'", Line(7, {}, {}));
+  Find("C").SetFocus(true);
+  press(KeyDown_Ok);
+  press(KeyDown_Left);
+  EXPECT_EQ(Announced(), 3);
+}
+
 }  // namespace
 }  // namespace orvanta

@@ -62,6 +62,14 @@ TEST_F(ButtonsTest, CheckButtonTogglesByTapAndOkKeyUnlessDisabled) {
   EXPECT_EQ(ImageOf(check), "checkbutton_disable.png");
 }
 
+TEST_F(ButtonsTest, CheckButtonDoesNotStayPressedWhenADragTakesTheTouch) {
+  CheckButton& check = Show<CheckButton>("CheckButton", "", Piece("toggle_button"));
+  Down(kMiddle);
+  EXPECT_EQ(ImageOf(check), "checkbutton_pressed.png");
+  DragAway(check);
+  EXPECT_EQ(ImageOf(check), "checkbutton_back.png");
+}
+
 TEST_F(ButtonsTest, IconKeepsItsMarginFromTheSide) {
   const struct {
     const char *className, *attributes;

@@ -24,8 +24,8 @@ class ComboBoxTest : public ControlFixture {
 TEST_F(ComboBoxTest, ItemsHangBelowTheFieldAndOnlyTheSelectedOneIsMarked) {
   ASSERT_EQ(box.GetItemCount(), 3);
   EXPECT_FALSE(box.GetLayer(0).IsShown());
-  EXPECT_EQ(box.HitTest(-30, -177).GetName(), "value_003");
-  EXPECT_FALSE(box.HitTest(200, -57));
+  EXPECT_EQ(ComboBox_HitTest(box, -30, -177).GetName(), "value_003");
+  EXPECT_FALSE(ComboBox_HitTest(box, 200, -57));
   const auto images = [&] {
     return ImageOf(box.GetLayer(0)) + ImageOf(box.GetLayer(1)) + ImageOf(box.GetLayer(2));
   };

@@ -16,7 +16,8 @@ class ControlFixture : public EngineFixture {
   // Shows one control in the middle of the screen.
   template <class T>
   T& Show(const std::string& className, const std::string& attributes = "", const std::string& content = "") {
-    LoadPage("<" + className + " name='Control' " + attributes + ">" + content + "</" + className + ">");
+    LoadPage("<layer><" + className + " name='Control' " + attributes + ">" + content + "</" + className +
+             "></layer>");
     return *Ref<T>(Find("Control"));
   }
   static std::string Piece(const std::string& name) {
@@ -24,6 +25,12 @@ class ControlFixture : public EngineFixture {
   }
   static std::string FileName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
   static std::string ImageOf(const LayerRef& layer) { return FileName(layer.GetTextureFileName()); }
+  // As a desk does with a widget under the finger: the controls in it get no release.
+  void DragAway(const LayerRef& layer) {
+    ASSERT_TRUE(engine.SetDraggingObject(layer));
+    RunFrames();
+    Up();
+  }
   // The sounds played since the last call.
   std::string TakeSounds() {
     std::string names;

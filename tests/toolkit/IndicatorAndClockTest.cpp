@@ -58,6 +58,10 @@ TEST_F(IndicatorTest, ShowsAndReportsDotNumbers) {
   EXPECT_EQ(Find("IndicatorPage1").GetText(), "");
 }
 
+TEST_F(IndicatorTest, ASceneCannotFloodItWithDots) {
+  EXPECT_LT(Show<ScreenIndicator>("ScreenIndicator", "PageCount='20000'").GetLayerCount(), 1000);
+}
+
 struct IndicatorDesignTest : IndicatorTest {
   IndicatorDesignTest() : IndicatorTest(true) {}
 };

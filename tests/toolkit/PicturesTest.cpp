@@ -39,6 +39,9 @@ TEST_F(PicturesTest, OnlyALinkedImageDarkensUnderTheFinger) {
     Up();
     EXPECT_EQ(image.GetColor(), (Color{10, 20, 30}));
   }
+  Down(kMiddle);
+  DragAway(image);
+  EXPECT_EQ(image.GetColor(), (Color{10, 20, 30}));
 }
 
 TEST_F(PicturesTest, ShapesAreRebuiltFromTheirOwnProperties) {

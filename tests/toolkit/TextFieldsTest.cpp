@@ -115,6 +115,17 @@ TEST_F(TextFieldsTest, AreaIsEnabledByATapAndItsOkKeyTogglesTheEventLock) {
     EXPECT_EQ(area.GetEnable(), editing);
     EXPECT_EQ(ImageOf(area), editing ? "textarea_focus.png" : "textarea_normal.png");
   }
+  PressKey(KeyDown_Ok);
+  Tap(kMiddle);
+  EXPECT_TRUE(area.GetEnable()) << "it never lost the focus";
+}
+
+TEST_F(TextFieldsTest, ZoomGlassGoesWhenADragTakesTheTouch) {
+  const TextField& field = Edit("TextInput", "bShowZoom='true'");
+  Hold(kMiddle);
+  ASSERT_TRUE(Find("ti_zoomGlass").IsShown());
+  DragAway(field);
+  EXPECT_FALSE(Find("ti_zoomGlass").IsShown());
 }
 
 }  // namespace

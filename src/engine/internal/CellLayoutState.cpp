@@ -18,7 +18,9 @@ Vec3 Approach(Vec3 from, Vec3 to, float share) {
 }
 
 bool IsHeld(const Node& child) {
-  return &child == child.world.dragDrop.Item().node() || &child == child.world.touch.Follower().node();
+  const World& world = child.world;
+  return &child == world.dragDrop.Item().node() || &child == world.touch.Follower().node() ||
+         &child == world.focus.Carried().node();
 }
 
 bool IsUnderWay(const Node& child, const CellPose& target) {

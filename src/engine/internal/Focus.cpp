@@ -15,6 +15,8 @@ namespace {
 constexpr float kSidewaysCost = 3;
 // A layer's own children, such as the items of an open list, win over what they cover.
 constexpr float kOwnChildBonus = kScreenHeight;
+// Far enough for one key to turn a carousel.
+constexpr float kCarryStep = 26;
 
 std::optional<Vec2> ArrowDirection(int key) {
   switch (key) {
@@ -41,12 +43,30 @@ void CollectFocusable(Node* node, std::vector<LayerRef>& layers) {
   for (const NodePtr& child : node->children) CollectFocusable(child.get(), layers);
 }
 
-// Under a layout that a scene chose, the focus selects a child as a tap would, so that keys can turn a fan.
-void SelectInLayout(const LayerRef& child) {
+// The layout that arranges the layer, if a scene chose it.
+CellLayoutState* SceneLayoutOver(const LayerRef& child) {
   const Node* parent = child ? child.node()->parent : nullptr;
-  if (!parent || !parent->layout || !parent->layout->settings.followsFinger) return;
-  parent->layout->lastSelection = child;
-  parent->layout->needsPass = true;
+  return parent && parent->layout && parent->layout->settings.followsFinger ? parent->layout.get() : nullptr;
+}
+
+// The focus selects a child as a tap would, so that keys can turn a fan.
+void SelectInLayout(const LayerRef& child) {
+  CellLayoutState* layout = SceneLayoutOver(child);
+  if (!layout) return;
+  layout->lastSelection = child;
+  layout->needsPass = true;
+}
+
+bool CanBeCarried(const LayerRef& layer) {
+  const CellLayoutState* layout = SceneLayoutOver(layer);
+  return layout && layout->settings.enabled && layer.IsShown() && !layer.node()->Handles(ON_KEY_DOWN);
+}
+
+// Not out of its parent, where it would be lost from sight.
+void Nudge(const LayerRef& layer, Vec2 step) {
+  const Vec3 to = layer.GetPosition() + Vec3{step.x, step.y, 0};
+  const Box area = Box::Around({}, layer.GetParent().GetSize());
+  if (area.Contains(to.xy()) || !area.Contains(layer.GetPosition().xy())) layer.SetPosition(to);
 }
 
 }  // namespace
@@ -55,6 +75,7 @@ void Focus::MoveTo(const LayerRef& layer) {
   if (layer == layer_) return;
   const LayerRef next = layer;
   FlushComposition();
+  PutDown();
   const LayerRef former = std::exchange(layer_, next);
   locked = false;
   SelectInLayout(next);
@@ -94,8 +115,12 @@ LayerRef Focus::ActivateGroup(const std::string& group) const {
 
 void Focus::Tapped(const LayerRef& layer) {
   ResetHighlight();
+  PutDown();
   for (const LayerRef& candidate : RouteFrom(layer)) {
-    if (candidate.node()->setup.focusable) return MoveTo(candidate);
+    if (!candidate.node()->setup.focusable) continue;
+    // A text area that the OK key has disabled still has the focus, and wakes up only by getting it.
+    if (candidate == layer_ && !candidate.GetEnable()) world_.Deliver(candidate, ON_FOCUS_IN);
+    return MoveTo(candidate);
   }
 }
 
@@ -141,7 +166,31 @@ void Focus::Step(int key, Vec2 direction) {
   }
 }
 
+bool Focus::Carry(int key) {
+  if (!CanBeCarried(layer_) || world_.touch.IsDown()) {
+    PutDown();
+    return false;
+  }
+  if (!carrying_) {
+    if (key != KeyDown_Ok) return false;
+    carrying_ = true;
+    Highlight(layer_);
+    layer_.SetSelect(true);
+    world_.Deliver(layer_.GetParent(), ON_SELECTION_CHANGE, {.object = layer_});
+  } else if (const auto direction = ArrowDirection(key)) {
+    Nudge(layer_, *direction * kCarryStep);
+  } else {
+    PutDown();
+  }
+  return true;
+}
+
+void Focus::PutDown() {
+  if (std::exchange(carrying_, false)) layer_.SetSelect(false);
+}
+
 void Focus::KeyDown(int key) {
+  if (Carry(key)) return;
   const LayerRef before = layer_;
   world_.Bubble(Receiver(), ON_KEY_DOWN, {.number = key});
   if (const auto direction = ArrowDirection(key); direction && layer_ == before) Step(key, *direction);

@@ -21,6 +21,8 @@ class Focus {
 
   const LayerRef& Layer() const { return layer_; }
   LayerRef Highlighted() const { return highlighted_ ? layer_ : LayerRef(); }
+  // The child of a layout that the OK key has picked up, for the arrow keys to move as a finger would.
+  LayerRef Carried() const { return carrying_ ? layer_ : LayerRef(); }
   void MoveTo(const LayerRef& layer);
   void Highlight(const LayerRef& layer);
   void ResetHighlight();
@@ -40,10 +42,14 @@ class Focus {
   std::vector<LayerRef> Focusable() const;
   LayerRef Neighbour(Vec2 direction) const;
   void Step(int key, Vec2 direction);
+  // True when the key picked up, moved or put down a layer.
+  bool Carry(int key);
+  void PutDown();
 
   World& world_;
   LayerRef layer_;
   bool highlighted_ = false;
+  bool carrying_ = false;
   std::string composition_;
 };
 

@@ -17,6 +17,8 @@ constexpr float kAtRest = 15;
 constexpr float kBraking = 300;
 // The force and flick scale that together fling at the finger's speed.
 constexpr float kNeutralFlick = 2 * 10;
+// Room for the highlight around a layer that the keys bring into view.
+constexpr float kRevealMargin = 6;
 constexpr int kMostBufferBlocks = 500;
 constexpr int kMostBufferItems = 100000;
 
@@ -100,8 +102,8 @@ void Movement::Reveal(Node& descendant) {
   while (child && child->Above() != &layer_) child = child->Above();
   if (!child || child->kind != Node::Kind::kLayer) return;
   const Range span = SpanOf(*child), bounds = Bounds();
-  const float wanted =
-      std::min(std::max(offset_, span.end - ViewLength() / 2), span.start + ViewLength() / 2);
+  const float half = ViewLength() / 2 - kRevealMargin;
+  const float wanted = std::min(std::max(offset_, span.end - half), span.start + half);
   Stop();
   SetOffset(std::clamp(wanted, bounds.start, bounds.end));
 }
