@@ -9,6 +9,7 @@ namespace orvanta {
 namespace {
 
 constexpr int kMaxFolderNameLength = 32;
+constexpr char kOriginalIcon[] = "/host/images/original.png";
 
 }  // namespace
 
@@ -48,7 +49,8 @@ void Menus::OpenIconChoice(const std::string& ref) {
       context_.profile.objects.ChooseIcon(ref, icon);
       context_.Signal(SETTING_ICON_CHANGED);
     };
-    prompt.choices.push_back({label, choose, "", icon, context_.profile.objects.ChosenIcon(ref) == icon});
+    prompt.choices.push_back({label, choose, "", icon.empty() ? kOriginalIcon : icon,
+                              context_.profile.objects.ChosenIcon(ref) == icon});
   };
   offer("Original", "");
   for (const App& sample : SampleApps()) offer(sample.name, sample.icon);

@@ -4,6 +4,12 @@
 #include "toolkit/TextInput.h"
 
 namespace orvanta {
+namespace {
+
+constexpr Color kCaptionColor = {255, 255, 255};
+constexpr Color kDisabledCaptionColor = {118, 124, 173};
+
+}  // namespace
 
 void PromptScreen::ShowText(const Prompt& prompt) {
   Ref<TextInput>(Find("Field"))->SetTexts(Utf8ToCp949(prompt.initialText));
@@ -25,8 +31,13 @@ void PromptScreen::OnTextEdited() {
   const int length = CountCharacters(field.GetText());
   Find("Count").SetText(prompt->maxLength > 0 ? Format("%d / %d", length, prompt->maxLength) : "");
   Find("Clear").SetVisible(length > 0);
-  Ref<Button>(Find("Confirm"))->SetState(length < prompt->minLength ? "DISABLE" : "NORMAL");
+  const Ref<Button> confirm = Find("Confirm");
+  const bool tooShort = length < prompt->minLength;
+  confirm->SetState(tooShort ? "DISABLE" : "NORMAL");
+  confirm.SetTextColor(tooShort ? kDisabledCaptionColor : kCaptionColor);
+  // A tap on a button took the focus. The field has a frame of its own, and needs no second one.
   field.SetFocus(true);
+  engine_.ResetHighlight();
 }
 
 void PromptScreen::ClearText() {
