@@ -45,6 +45,7 @@ ClassRecord DeskController::Record() {
       .On(ON_PRESS, &Self::OnPress)
       .On(ON_DRAG, &Self::OnDrag)
       .On(ON_RELEASE, &Self::OnRelease)
+      .On(ON_CANCEL_TOUCH, &Self::OnCancelTouch)
       .On(ON_TIMER, &Self::OnTimer)
       .On(ON_UPDATE, &Self::OnUpdate)
       .On(ON_ANIMATION_END, &Self::OnAnimationEnd)
@@ -133,7 +134,8 @@ void DeskController::SetupDeskController() {
 std::string DeskController::FindCustomDeskFile(int deskIndex) const {
   if (deskIndex > GetFolderDeskIndex()) return "";
   const SceneRef scene = GetOwnerScene();
-  const std::string path = scene.GetFolder() + (deskIndex == GetFolderDeskIndex() ? kFolderDeskFile : kTextDeskFile);
+  const std::string path =
+      scene.GetFolder() + (deskIndex == GetFolderDeskIndex() ? kFolderDeskFile : kTextDeskFile);
   return scene.ResolvePath(path) ? path : "";
 }
 
@@ -193,9 +195,11 @@ LayerRef DeskController::GetDeskByIndex(int deskIndex) const {
 
 void DeskController::UpdatePropertiesFromOption() {
   const auto number = [this](const char* key) { return Util::ToInteger(GetOption(*this, key)); };
-  DeskCount = IsRoom() ? GetRoomDeskCount() : std::clamp(number("common:DeskCount"), kFewestDesks, kMostDesks);
+  DeskCount =
+      IsRoom() ? GetRoomDeskCount() : std::clamp(number("common:DeskCount"), kFewestDesks, kMostDesks);
   DefaultDesk = IsRoom() ? 1 : std::clamp(number("common:DefaultDesk"), 1, DeskCount);
-  if (std::string name = GetOption(*this, "common:DeskTransition"); !name.empty()) Transition = std::move(name);
+  if (std::string name = GetOption(*this, "common:DeskTransition"); !name.empty())
+    Transition = std::move(name);
   useTextHome_ = Util::ToBoolean(GetOption(*this, "common:useTextHome"), true);
   indicatorOption_ = number("common:ScreenIndicator");
 }

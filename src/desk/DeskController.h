@@ -117,6 +117,7 @@ class DeskController : public HomeWidget, public IDeskController, public ITransi
   void OnPress(float x, float y);
   void OnDrag(float x, float y);
   void OnRelease(float x, float y);
+  void OnCancelTouch();
   void OnLongPress(float x, float y);
   void OnAnimationEnd(const std::string& name);
   void OnShow();

@@ -129,6 +129,12 @@ void DeskController::OnRelease(float x, float y) {
   Events().OnDeskControllerRelease.BroadcastEvent(*this, onStrip.x, onStrip.y);
 }
 
+// A touch that becomes a drag has no release, but its press may have caught a move or held the desks back.
+void DeskController::OnCancelTouch() {
+  PreventTransition = false;
+  if (TransitionController* transition = GetTransitionController()) transition->OnRelease();
+}
+
 void DeskController::OnLongPress(float x, float y) {
   if (!HasHome()) return;
   // A desk of the 3D room does not share the controller's frame.

@@ -55,6 +55,16 @@ void AbortDrag(Engine& engine) {
   if (engine.GetDraggingObject()) engine.CancelTouch();
 }
 
+std::string OtherHomeScreenFile(Host& host) {
+  return Util::ReplaceAll(host.Android_GetCurrentThemeFile("Screen"), "screen.qvf", "sscreen.qvf");
+}
+
+// The other home shows, and the theme that comes has none: its default scenes would offer no way back.
+bool LosesOtherHome(const HomeApplication& home) {
+  return home.inlineScreen.GetInlineURL().ends_with("/sscreen.qvf") &&
+         !home.mainScene.ResolvePath(OtherHomeScreenFile(home.host));
+}
+
 // The objects of the pop-up's scene keep their subscriptions; only its predecessor's, the page's, go.
 template <class Factory>
 auto CreatePopup(HomeApplicationEvents& events, const Factory& create, const LayerRef& inlineLayer) {
@@ -114,6 +124,7 @@ void HomeApplication::SetLauncherContainer(const LayerRef& container) {
 
 void HomeApplication::LoadTheme(bool forceReloading) {
   ReadThemeManifest();
+  if (LosesOtherHome(*this)) homeMode = HOME_MODE_NORMAL;
   LoadWallpaper(forceReloading);
   LoadScreen(forceReloading);
   LoadHomeAppPart("Dockbar", inlineDockbar, kDefaultDockbar, forceReloading);
@@ -178,9 +189,7 @@ void HomeApplication::LoadScreen(bool forceReloading) {
 }
 
 void HomeApplication::LoadScreenAnotherHome(bool forceReloading) {
-  const std::string path =
-      Util::ReplaceAll(host.Android_GetCurrentThemeFile("Screen"), "screen.qvf", "sscreen.qvf");
-  LoadPartScene(inlineScreen, path, kDefaultScreen, forceReloading);
+  LoadPartScene(inlineScreen, OtherHomeScreenFile(host), kDefaultScreen, forceReloading);
 }
 
 void HomeApplication::LoadDrawer(bool forceReloading) {

@@ -46,7 +46,8 @@ void Launcher::InsertItem(const LayerRef& item) {
 void Launcher::OnItemLongPress(const LayerRef& item, float x, float y) {
   // A key may have closed the launcher while the finger was down.
   if (inTransition_ || !IsShown()) return;
-  HomeAppUtil::RestoreColor(item);
+  // On a page, the press has also tinted an icon that was gliding beneath this one.
+  HomeAppUtil::RestoreColor(IsPaging ? item.GetParent() : item);
   if (Mode == MODE_NORMAL) return DragCopy(item, x, y);
   if (CanMoveIcon()) return DragIcon(item);
   GetHost().Android_RequestToast(MSG_CANNOT_MOVE_ICON);

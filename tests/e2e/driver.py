@@ -18,7 +18,8 @@ class Orvanta:
     def __init__(self, *arguments, environment=None):
         self._log = tempfile.TemporaryFile("w+", encoding="utf-8", errors="replace")
         self.process = subprocess.Popen([PROGRAM, "--script", "-", *arguments], env=environment, encoding="utf-8",
-                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self._log)
+                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self._log,
+                                        restore_signals=False)  # a limit on file size fails a write, as a full disk does
 
     def do(self, *commands):
         """Answers what the last command says."""
@@ -38,6 +39,12 @@ class Orvanta:
         assert layer, f"no layer shows with {wanted}"
         left, top, width, height = layer["rect"]
         return round(left + width / 2), round(top + height / 2)
+
+    def kill(self):
+        """Ends the run at once, whatever its log says."""
+        self.process.kill()
+        self.process.communicate()
+        self._log.close()
 
     def close(self):
         if self._log.closed:

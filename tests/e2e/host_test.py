@@ -29,9 +29,7 @@ class HostTest(driver.TestCase):
         orvanta.do("store dock 0 b", "store dock 0 a", "store folder mine 0 c", 'store extra box 100 "새 폴더" ""',
                    "store launcher d 7")
         before = orvanta.do("state")
-        orvanta.process.kill()
-        with self.assertRaises(AssertionError):
-            orvanta.close()
+        orvanta.kill()
 
         orvanta = self.start("--headless")
         self.assertEqual(orvanta.do("state"), before)

@@ -58,7 +58,9 @@ void Animator::Run(Animation& animation) {
 void Animator::Advance(float frameTime) {
   std::erase_if(running_, [](const auto& animation) { return !animation->running; });
   for (const auto& animation : std::vector(running_)) {
-    if (animation->running && animation->scene->animationsEnabled) Advance(*animation, frameTime);
+    // An effect is feedback to the user, also on the icons in a wallpaper that is held still.
+    if (animation->running && (animation->transient || animation->scene->animationsEnabled))
+      Advance(*animation, frameTime);
   }
 }
 

@@ -256,6 +256,8 @@ void Touch::StartFollowing() {
 void Touch::Follow() { gesture_.follower.SetWorldPosition(point_ + gesture_.followerGrab); }
 
 void Touch::LetGo() {
+  // The handle that lifted the bounds may be gone before its release.
+  bounded = true;
   if (Movement* movement = MovementOf(gesture_.scroller)) movement->LetGo();
   std::exchange(gesture_.follower, {}).SetSelect(false);
 }
