@@ -8,6 +8,9 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 sees an overlap in "text" + std::string where there is none.
   add_compile_options(-Wno-restrict)
+else()
+  # Clang 14 calls a capture unused when only a branch of `if constexpr` uses it.
+  add_compile_options(-Wno-unused-lambda-capture)
 endif()
 
 option(ORVANTA_SANITIZE "Build with ASan and UBSan" OFF)
@@ -19,6 +22,12 @@ if(ORVANTA_SANITIZE)
     # The instrumentation makes GCC report these inside the standard library.
     add_compile_options(-Wno-maybe-uninitialized)
   endif()
+endif()
+
+option(ORVANTA_FUZZ "Build the libFuzzer programs; needs clang" OFF)
+if(ORVANTA_FUZZ)
+  # Tracing comparisons slows the engine badly; the dictionary supplies the words instead.
+  add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize-coverage=trace-cmp)
 endif()
 
 find_program(CCACHE ccache)

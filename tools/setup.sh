@@ -4,9 +4,15 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # install_packages [test]: installs what is missing of packages.txt, with its [test] section on request.
 install_packages() {
-  local last='/^\[test\]/,$d' missing=() package
+  local last='/^\[test\]/,$d'
   [[ ${1:-} != test ]] || last='/^\[test\]/d'
-  for package in $(sed -e 's/#.*//' -e "$last" "$root/packages.txt"); do
+  install_missing $(sed -e 's/#.*//' -e "$last" "$root/packages.txt")
+}
+
+# install_missing PACKAGE...
+install_missing() {
+  local missing=() package
+  for package in "$@"; do
     [[ $(dpkg-query -Wf '${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
   done
   ((${#missing[@]})) || return 0

@@ -15,6 +15,8 @@ constexpr float kVectorSide = 4096;
 // A copy that fits exactly is the sharpest and the cheapest to draw. The limit is for layers whose size is
 // animated; they go on with halvings of the full size.
 constexpr std::size_t kExactCopiesOfSmall = 3;
+// 512 MB. A theme's file of a hundred bytes can ask for 64 MB.
+constexpr float kMostTexels = 128 << 20;
 
 // Zooming is usually an animation, so it is followed in a few coarse steps.
 float DetailFor(float zoom, bool small) {
@@ -107,8 +109,18 @@ void ImageCache::ChooseFile(Entry& entry, const ImageFile& image) const {
   entry.fullSize = {std::clamp(size.x, 1.f, limit), std::clamp(size.y, 1.f, limit)};
 }
 
+float ImageCache::TexelsHeld() const {
+  float texels = 0;
+  for (const auto& [image, entry] : entries_) {
+    for (const Copy& copy : entry.copies) texels += copy.sprite->size.x * copy.sprite->size.y;
+  }
+  return texels;
+}
+
 ImageCache::Copy* ImageCache::Decode(Entry& entry, Vec2 size, bool tiled) {
   try {
+    if (!Atlas::IsSmall(size) && TexelsHeld() + size.x * size.y > kMostTexels)
+      throw std::runtime_error("the images in use are too large together");
     const Bitmap bitmap = DecodeImage(entry.file, {static_cast<int>(size.x), static_cast<int>(size.y)});
     return &entry.copies.emplace_back(Copy{tiled ? atlas_.AddAlone(bitmap) : atlas_.Add(bitmap), tiled});
   } catch (const std::runtime_error& error) {

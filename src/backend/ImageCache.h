@@ -43,6 +43,7 @@ class ImageCache {
   };
 
   void ChooseFile(Entry& entry, const ImageFile& image) const;
+  float TexelsHeld() const;
   Copy* Decode(Entry& entry, Vec2 size, bool tiled);
 
   Atlas& atlas_;

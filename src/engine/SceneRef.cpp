@@ -7,6 +7,8 @@
 namespace orvanta {
 namespace {
 
+constexpr std::size_t kMostAnimations = 10000;
+
 AnimationRef FirstNamed(const std::vector<AnimationRef>& animations, std::string_view name) {
   for (const AnimationRef& animation : animations) {
     if (animation.animation()->name == name) return animation;
@@ -134,6 +136,8 @@ Vec2 SceneRef::GetImageSize(const std::string& path) const { return CreateTextur
 
 AnimationRef SceneRef::CreateAnimation(std::string name, const PageRef& page) const {
   if (!scene()) return {};
+  // What an animation costs is time in every frame.
+  if (!scene()->bundled && scene()->animations.size() >= kMostAnimations) throw OverBudget();
   const auto animation = scene()->animations.emplace_back(std::make_shared<Animation>());
   animation->scene = scene();
   animation->name = std::move(name);

@@ -82,7 +82,7 @@ HandlerFunction MakeHandler(R (*function)(Self, Parameters...)) {
   };
 }
 template <class Lambda>
-auto MakeHandler(Lambda lambda) -> decltype(MakeHandler(+lambda)) requires std::is_class_v<Lambda> {
+HandlerFunction MakeHandler(Lambda lambda) requires std::is_class_v<Lambda> {
   return MakeHandler(+lambda);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 #include "framework/Handlers.h"
@@ -12,6 +13,8 @@ namespace {
 
 constexpr char kEndHandler[] = "__Effect_OnAnimationEnd";
 constexpr float kInvisible = 255;
+// That a scene may play on one layer at a time: each one's end can start several more.
+constexpr std::size_t kMostEffects = 16;
 
 // The effects that are playing on a layer, in the order in which they began.
 struct Effects {
@@ -31,6 +34,8 @@ std::vector<Key> Ease(Vec3 from, Vec3 to) {
 // Plays an effect on the call's layer; "onEnd" names a function to call for that layer afterwards.
 template <class Effect, class... Parameters>
 void PlayForScene(const Call& call, Parameters... parameters) {
+  if (EffectsOn(call.Layer()).size() >= kMostEffects)
+    throw std::runtime_error("the layer has too many effects");
   const auto onEnd = [function = call.Text("onEnd")](IEffect& effect) {
     Call end{effect.targetLayer()};
     if (!function.empty()) end.self.GetEngine().CallFunction(function, end);

@@ -10,10 +10,14 @@ namespace {
 constexpr int kDeepestNesting = 100;
 constexpr int kMostDocumentCalls = 50000;
 
+struct Runaway : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 class Nested {
  public:
   explicit Nested(int& depth) : depth_(depth) {
-    if (depth_ >= kDeepestNesting) throw std::runtime_error("calls are nested too deeply");
+    if (depth_ >= kDeepestNesting) throw Runaway("calls are nested too deeply");
     ++depth_;
   }
   Nested(const Nested&) = delete;
@@ -34,6 +38,8 @@ World::Entry::~Entry() {
   if (world_.entries == 1) {
     world_.FreeDead();
     world_.documentCalls = 0;
+    world_.callsCutOff = false;
+    world_.budget.EndEntry();
   }
   --world_.entries;
 }
@@ -56,7 +62,10 @@ bool World::Guarded(const LayerRef& self, const std::function<void()>& work) {
     log.Print(Format("Error: %s", error.what()));
     succeeded = false;
   } catch (const std::exception& error) {
-    log.Print(Format("Error: Error occurred while executing event handler - %s", error.what()));
+    // At the bottom of a runaway every handler fails alike.
+    const bool repeated = dynamic_cast<const Runaway*>(&error) && std::exchange(callsCutOff, true);
+    if (!repeated)
+      log.Print(Format("Error: Error occurred while executing event handler - %s", error.what()));
     succeeded = false;
   }
   receiver = std::move(outer);
@@ -115,14 +124,15 @@ bool World::CallFunction(std::string_view name, Call& call) {
 }
 
 void World::Run(const DocumentCall& documentCall, const LayerRef& self) {
-  if (!self) return;
+  if (!self || (callsCutOff && !self.node()->scene->bundled)) return;
   try {
-    if (++documentCalls > kMostDocumentCalls) throw std::runtime_error("too many calls at once");
+    if (++documentCalls > kMostDocumentCalls && !callsCutOff) throw Runaway("too many calls at once");
     Call call{self, documentCall.arguments};
     if (!CallFunction(documentCall.function, call)) throw std::runtime_error("there is no such function");
   } catch (const CallError&) {
     throw;
   } catch (const std::exception& error) {
+    if (dynamic_cast<const Runaway*>(&error)) callsCutOff = true;
     throw CallError(documentCall.where + ": " + documentCall.function + ": " + error.what());
   }
 }

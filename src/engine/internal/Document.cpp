@@ -12,10 +12,11 @@ namespace {
 constexpr std::streamoff kLargestFile = 4 << 20;
 constexpr std::size_t kMostAttributes = 200;
 
-std::string ReadFile(const std::string& file) {
+std::string ReadFile(const std::string& file, const std::function<void(std::size_t)>& admit) {
   std::ifstream stream(file, std::ios::binary | std::ios::ate);
   const std::streamoff size = stream.tellg();
   if (size > kLargestFile) throw DocumentError(file + ":1: the file is larger than 4 MB");
+  admit(std::max<std::streamoff>(size, 0));
   std::string text(std::max<std::streamoff>(size, 0), '\0');
   if (!stream.seekg(0).read(text.data(), text.size()))
     throw DocumentError(file + ":1: the file cannot be read");
@@ -67,8 +68,8 @@ void Element::Finish() const {
     Fail("<" + std::string(Tag()) + "> has no attribute " + attributes_.front().first);
 }
 
-Document::Document(std::string file) : file_(std::move(file)) {
-  const std::string text = ReadFile(file_);
+Document::Document(std::string file, const std::function<void(std::size_t)>& admit) : file_(std::move(file)) {
+  const std::string text = ReadFile(file_, admit);
   for (auto end = text.find('\n'); end != text.npos; end = text.find('\n', end + 1)) lineEnds_.push_back(end);
   // Line breaks in attributes stay: a list's items are written one to a line.
   const auto options = pugi::parse_default & ~pugi::parse_wconv_attribute;

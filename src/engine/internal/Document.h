@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <pugixml.hpp>
 #include <stdexcept>
 #include <string>
@@ -54,7 +55,8 @@ class Element {
 // A well-formed XML file.
 class Document {
  public:
-  explicit Document(std::string file);
+  // `admit` gets the file's size before it is read, and may throw.
+  Document(std::string file, const std::function<void(std::size_t)>& admit);
 
   const std::string& file() const { return file_; }
   // Fails unless the root has that tag.

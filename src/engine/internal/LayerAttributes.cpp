@@ -111,6 +111,7 @@ void ReadInput(Element& element, Node& node) {
 void ReadLayerAttributes(Element& element, Node& node) {
   LayerState& state = node.state;
   node.setup.line = element.Line();
+  for (const auto& [name, text] : element.Rest()) node.setup.documentBytes += text.size();
   element.Take("name", node.setup.name);
   const bool sized = TakePair(element, "size", state.width, state.height);
   StoreProperties(element, node, sized);

@@ -5,30 +5,32 @@ namespace orvanta {
 namespace {
 
 constexpr int kDeepestScene = 8;
-constexpr int kMostLayers = 200000;
 
 // Why the file cannot be one more scene inside the layer's; null when it can.
-const char* NestingFault(const World& world, const Node* layer, const std::string& file) {
+const char* NestingFault(const Node* layer, const std::string& file) {
   int depth = 0;
   for (const Scene* outer = layer ? layer->scene : nullptr; outer; outer = outer->Outer()) {
     if (outer->file == file) return "it includes itself";
     if (++depth >= kDeepestScene) return "scenes are nested too deeply";
   }
-  return world.livingNodes > kMostLayers ? "there are too many layers" : nullptr;
+  return nullptr;
+}
+
+void SpoilScenesAround(const Node* layer) {
+  for (Scene* outer = layer ? layer->scene : nullptr; outer && outer->creating; outer = outer->Outer()) {
+    outer->spoilt = true;
+  }
 }
 
 std::optional<std::string> FindFile(World& world, Node* layer, const std::string& path) {
   std::string why;
   const std::optional<std::string> file = world.paths.Resolve(path, layer ? layer->scene->file : "", &why);
-  const char* fault = file ? NestingFault(world, layer, *file) : why.c_str();
+  const char* fault = file ? NestingFault(layer, *file) : why.c_str();
   if (!fault) return file;
 
   const std::string where = layer ? Format("%s:%d: ", layer->scene->file.c_str(), layer->setup.line) : "";
   world.log.Print("Error: " + where + "cannot load scene \"" + path + "\": " + fault);
-  for (Scene* outer = file && layer ? layer->scene : nullptr; outer && outer->creating;
-       outer = outer->Outer()) {
-    outer->spoilt = true;
-  }
+  if (file) SpoilScenesAround(layer);
   return std::nullopt;
 }
 
@@ -68,6 +70,8 @@ void LoadScene(World& world, Node* inlineLayer, const std::string& givenPath) {
   const auto scene = std::make_shared<Scene>(world);
   scene->creating = true;
   scene->file = *file;
+  scene->bundled =
+      file->starts_with(world.paths.BundledRoot() + "/") && (!inlineLayer || inlineLayer->scene->bundled);
   scene->path = !Paths::IsRelative(path) ? path : (inlineLayer ? inlineLayer->scene->Folder() : "/") + path;
   try {
     const SceneBuilder built(*scene);
@@ -75,6 +79,10 @@ void LoadScene(World& world, Node* inlineLayer, const std::string& givenPath) {
     Start(*scene, built);
   } catch (const DocumentError& error) {
     world.log.Print(Format("Error: %s", error.what()));
+    scene->Unload();
+  } catch (const OverBudget& error) {
+    world.log.Print(Format("Error: %s:1: %s", file->c_str(), error.what()));
+    if (inlineLayer && inlineLayer->alive && !inlineLayer->scene->bundled) SpoilScenesAround(inlineLayer);
     scene->Unload();
   }
 }

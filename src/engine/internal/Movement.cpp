@@ -176,7 +176,7 @@ void Movement::SetBuffer(ItemBuffer source, int itemCount) {
 
   list.DeleteLayerAll();
   for (int i = std::min({items, buffer->source.blockCount, kMostBufferBlocks}); i > 0; --i) {
-    list.AddLayer(buffer->slots.emplace_back(block.Duplicate()).block);
+    list.AddLayer(buffer->slots.emplace_back(Slot{block.Duplicate()}).block);
   }
   if (!list) return;
   buffer_ = buffer;

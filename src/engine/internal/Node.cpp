@@ -7,6 +7,18 @@
 #include "engine/internal/World.h"
 
 namespace orvanta {
+namespace {
+
+// Trees are walked by recursion, and a list whose rows hold such lists grows one without end.
+constexpr int kDeepestLayer = 600;
+
+int DepthOf(const Node& node) {
+  int depth = 0;
+  for (const Node* above = node.Above(); above; above = above->Above()) ++depth;
+  return depth;
+}
+
+}  // namespace
 
 Node::Node(World& world, Scene& scene, Kind kind)
     : world(world), id(++world.lastId), kind(kind), scene(&scene) {}
@@ -15,7 +27,9 @@ Node::~Node() = default;
 
 NodePtr Node::Make(Scene& scene, Kind kind, const ObjectType* type) {
   World& world = scene.world;
+  world.budget.Spend(scene, Budget::kPerLayer);
   const NodePtr node = std::make_shared<Node>(world, scene, kind);
+  world.budget.Hold(*node, Budget::kPerLayer);
   ++world.livingNodes;
   scene.loose[node->id] = node;
   if (kind == Kind::kPage) node->page = std::make_unique<PageState>();
@@ -115,6 +129,7 @@ Node& Node::EnsureSub() {
 
 void Node::Insert(Node& child, const Node* before) {
   if (child.kind != Kind::kLayer || &child == before || IsInside(child)) return;
+  if (DepthOf(*this) > kDeepestLayer) return world.log.Print("Error: layers are nested too deeply");
   const NodePtr keep = child.shared_from_this();
   child.Unlink();
   child.MoveToScene(*scene);
@@ -181,6 +196,7 @@ void Node::Kill() {
   alive = false;
   parent = nullptr;
   --world.livingNodes;
+  world.budget.Release(*this);
   world.deadNodes.push_back(shared_from_this());
   if (inlineScene) inlineScene->Unload();
   if (layout) layout->object->Kill();
@@ -201,7 +217,17 @@ void Node::Free() {
   text = {};
 }
 
+std::size_t Node::CostOfCopy() const {
+  std::size_t cost = Budget::kPerLayer + setup.documentBytes * Budget::kPerDocumentByte;
+  if (sub) cost += sub->CostOfCopy();
+  if (layout) cost += layout->object->CostOfCopy();
+  for (const NodePtr& child : children) cost += child->CostOfCopy();
+  return cost;
+}
+
 NodePtr Node::Duplicate(Scene& into) const {
+  // Asked for at once, so that no half of a copy is left behind.
+  world.budget.Require(into, CostOfCopy());
   std::vector<NodePtr> made;
   const NodePtr copy = Copy(into, made);
   for (const NodePtr& node : made) node->RunOnCreate();
@@ -210,6 +236,8 @@ NodePtr Node::Duplicate(Scene& into) const {
 
 NodePtr Node::Copy(Scene& into, std::vector<NodePtr>& made) const {
   const NodePtr copy = Make(into, kind == Kind::kLayout ? kind : Kind::kLayer, page ? nullptr : type);
+  world.budget.Spend(into, setup.documentBytes * Budget::kPerDocumentByte);
+  world.budget.Hold(*copy, setup.documentBytes * Budget::kPerDocumentByte);
   copy->state = state;
   copy->setup = setup;
   copy->text = text;
@@ -238,7 +266,8 @@ const LayerSetup::Binding* Node::FindBinding(MessageId message) const {
 
 LayerSetup::Binding& Node::EnsureBinding(MessageId message) {
   const LayerSetup::Binding* found = FindBinding(message);
-  return found ? setup.bindings[found - setup.bindings.data()] : setup.bindings.emplace_back(message);
+  return found ? setup.bindings[found - setup.bindings.data()]
+               : setup.bindings.emplace_back(LayerSetup::Binding{message});
 }
 
 void Node::Bind(MessageId message, const Handler* handler) {

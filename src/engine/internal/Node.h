@@ -65,7 +65,8 @@ struct LayerSetup {
   };
 
   std::string name;
-  int line = 0;  // in its scene document
+  int line = 0;                   // in its scene document
+  std::size_t documentBytes = 0;  // of its attributes and constraints there
   std::shared_ptr<const Attributes> documentProperties;
   std::vector<Binding> bindings;
   std::vector<Constraint> constraints;
@@ -107,6 +108,7 @@ struct Node : std::enable_shared_from_this<Node> {
   const int id;
   const Kind kind;
   bool alive = true;
+  std::size_t held = 0;  // of the Budget
   Scene* scene;
   const ObjectType* type = nullptr;
   std::unique_ptr<ScriptObject> object;
@@ -187,6 +189,7 @@ struct Node : std::enable_shared_from_this<Node> {
   void Unlink();
   void Kill();
   void MoveToScene(Scene& into);
+  std::size_t CostOfCopy() const;
   NodePtr Copy(Scene& into, std::vector<NodePtr>& made) const;
   Vec3 ScrollOffset() const;
   const Extent& ChildrenExtent();

@@ -27,6 +27,8 @@ struct Scene : std::enable_shared_from_this<Scene> {
   std::string name;
   std::string path;  // as scenes write it
   std::string file;  // the real one
+  // It and all the scenes around it came with the program.
+  bool bundled = false;
   Vec2 size{kScreenWidth, kScreenHeight};
   Node* inlineLayer = nullptr;
 

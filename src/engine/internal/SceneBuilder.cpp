@@ -31,6 +31,7 @@ void ReadConstraint(Element& element, Node& node) {
   element.Finish();
   if (!FindAnchor(constraint.selfAnchor)) element.FailValue("anchor", constraint.selfAnchor);
   if (!FindAnchor(constraint.targetAnchor)) element.FailValue("targetAnchor", constraint.targetAnchor);
+  node.setup.documentBytes += sizeof constraint + constraint.target.size();
   node.setup.constraints.push_back(std::move(constraint));
 }
 
@@ -68,13 +69,24 @@ Key ReadKey(Element& element, Animated property) {
 }  // namespace
 
 SceneBuilder::SceneBuilder(Scene& scene) : scene_(scene), world_(scene.world), including_{scene.file} {
-  const Document document(scene.file);
+  Spend(Budget::kPerScene);
+  const Document document = Open(scene.file);
   Element root = document.Root("scene");
   root.Take("name", scene.name);
   root.Take("size", scene.size);
   root.Finish();
   ForEachChild(root, [this](Element& element) { ReadSceneChild(element); });
   if (scene.Handle().GetPages().empty()) root.Fail("the scene has no page");
+  world_.budget.Hold(*scene.pages.front(), cost_);
+}
+
+void SceneBuilder::Spend(std::size_t cost) {
+  world_.budget.Spend(scene_, cost);
+  cost_ += cost;
+}
+
+Document SceneBuilder::Open(const std::string& file) {
+  return Document(file, [this](std::size_t size) { Spend(size * Budget::kPerDocumentByte); });
 }
 
 void SceneBuilder::ForEachChild(const Element& parent, const std::function<void(Element&)>& visit) {
@@ -99,7 +111,7 @@ void SceneBuilder::Include(Element& element, const std::function<void(Element&)>
   if (!file || std::count(including_.begin(), including_.end(), *file)) {
     element.Fail("cannot include \"" + Cp949ToUtf8(path) + "\": " + why);
   }
-  const Document piece(*file);
+  const Document piece = Open(*file);
   including_.push_back(*file);
   ForEachChild(piece.Root("piece"), visit);
   including_.pop_back();

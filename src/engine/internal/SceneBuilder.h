@@ -9,7 +9,7 @@
 
 namespace orvanta {
 
-// Makes a scene's objects from its document, without running any of them. Throws DocumentError.
+// Makes a scene's objects from its document, without running any of them. Throws DocumentError or OverBudget.
 class SceneBuilder {
  public:
   explicit SceneBuilder(Scene& scene);
@@ -26,6 +26,8 @@ class SceneBuilder {
     int index;
   };
 
+  void Spend(std::size_t cost);
+  Document Open(const std::string& file);
   // Visits the children, with those of included pieces in their place.
   void ForEachChild(const Element& parent, const std::function<void(Element&)>& visit);
   void Include(Element& element, const std::function<void(Element&)>& visit);
@@ -45,6 +47,7 @@ class SceneBuilder {
   std::vector<std::string> including_;
   std::vector<PendingTrack> tracks_;
   int depth_ = 0, elements_ = 0;
+  std::size_t cost_ = 0;
 };
 
 }  // namespace orvanta

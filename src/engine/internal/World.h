@@ -11,6 +11,7 @@
 #include "engine/Paths.h"
 #include "engine/Registry.h"
 #include "engine/internal/Animation.h"
+#include "engine/internal/Budget.h"
 #include "engine/internal/DragDrop.h"
 #include "engine/internal/Focus.h"
 #include "engine/internal/Scene.h"
@@ -48,6 +49,7 @@ struct World {
   Vec2 displayScale{1, 1};
   int lastId = 0;
   int livingNodes = 0;
+  Budget budget;
   // Counts changes that can move a layer in the world.
   long geometryVersion = 0;
 
@@ -91,6 +93,8 @@ struct World {
   int entries = 0;
   int nesting = 0;
   int documentCalls = 0;
+  // A document's calls ran away: the rest of them are dropped until the entry ends.
+  bool callsCutOff = false;
   bool closing = false;
   CurrentEvent event;
   LayerRef receiver;
