@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <ctime>
 
-#include "engine/Encoding.h"
 #include "engine/Media.h"
 #include "engine/Paths.h"
 #include "host/DesktopEntries.h"
@@ -69,9 +68,7 @@ int DesktopHost::Android_RequestHttpService(Text address) {
   requests.Add(__func__, {address});
   const int id = ++lastRequestID_;
   web_.Fetch(address, [this, id](const WebAnswer& answer) {
-    // What is not UTF-8 is taken to be in the home's own code page.
-    const std::string text = IsUtf8(answer.body) ? Utf8ToCp949(answer.body) : answer.body;
-    context.Home().Android_OnResponseHttpService(id, text, answer.success);
+    context.Home().Android_OnResponseHttpService(id, answer.body, answer.success);
   });
   return id;
 }

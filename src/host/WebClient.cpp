@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "engine/Encoding.h"
+
 namespace orvanta {
 namespace {
 
@@ -45,7 +47,8 @@ WebAnswer Transfer(const std::string& address, std::atomic<bool>& closing) {
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &closing);
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
   if (curl_easy_perform(curl) != CURLE_OK) return {};
-  return {true, std::move(body)};
+  // Here, since a large page takes many frames to convert. What is not UTF-8 is taken to be converted already.
+  return {true, IsUtf8(body) ? Utf8ToCp949(body) : std::move(body)};
 }
 
 }  // namespace

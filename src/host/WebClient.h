@@ -15,7 +15,7 @@ bool IsWebAddress(const std::string& address);
 
 struct WebAnswer {
   bool success = false;
-  std::string body;
+  std::string body;  // in code page 949
 };
 
 // Fetches pages on other threads, within limits of time and size.

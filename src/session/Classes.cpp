@@ -1,6 +1,7 @@
 #include "session/Classes.h"
 
 #include "desk/Desks.h"
+#include "desk_widgets/DeskWidgets.h"
 #include "folders/RegisterFolders.h"
 #include "home/HomeApplication.h"
 #include "launcher/RegisterLauncher.h"
@@ -18,6 +19,7 @@ void RegisterClasses(Engine& engine) {
   RegisterLayouts(engine);
   RegisterTransitions(engine);
   RegisterWallpaper(engine);
+  RegisterDeskWidgets(engine);
   RegisterDesks(engine);
   RegisterLauncher(engine);
   RegisterFolders(engine);

@@ -13,9 +13,11 @@ GALLERY = ASSETS / "gallery/engine.qvf"
 
 
 class Orvanta:
-    """One run of the program. It must end with status 0, and without an error or a warning in its log."""
+    """One run of the program. It must end with status 0, and without an error or a warning in its log
+    but those that hold a text of `expected_errors`."""
 
     def __init__(self, *arguments, environment=None):
+        self.expected_errors = []
         self._log = tempfile.TemporaryFile("w+", encoding="utf-8", errors="replace")
         self.process = subprocess.Popen([PROGRAM, "--script", "-", *arguments], env=environment, encoding="utf-8",
                                         stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self._log,
@@ -53,7 +55,8 @@ class Orvanta:
         with self._log:
             self._log.seek(0)
             log = self._log.read()
-        failed = any(line.startswith(("Error: ", "Warning: ")) for line in log.splitlines())
+        failed = any(line.startswith(("Error: ", "Warning: ")) and not any(text in line for text in self.expected_errors)
+                     for line in log.splitlines())
         assert self.process.returncode == 0 and not failed, f"status {self.process.returncode}, log:\n{log}"
 
 
