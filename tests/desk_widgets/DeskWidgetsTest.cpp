@@ -21,16 +21,18 @@ class DeskWidgetsTest : public HomeFixture {
 };
 
 TEST_F(DeskWidgetsTest, TheGaugeFollowsTheBatteryAndStandsStillWhileCharging) {
+  StartHome();
   host().device.SetBattery(0, 55);
-  StartWith("battery");
+  host().additions.AddWidget("com.orvanta.battery");
+  Settle();
   EXPECT_EQ(TextOf("capacity"), "55%") << "a new gauge does not wait for a change";
   EXPECT_THAT(TextOf("timespent"), testing::MatchesRegex("[0-9]+h"));
 
   const struct {
     int plug, level, image;
     bool charging;
-  } steps[] = {{0, 100, 8, false}, {0, 81, 8, false}, {0, 80, 7, false}, {1, 30, 7, true}, {2, 31, 7, true},
-               {4, 11, 1, false},  {0, 10, 0, false}, {0, 0, 0, false}};
+  } steps[] = {{0, 100, 8, false}, {0, 81, 8, false}, {0, 80, 7, false}, {1, 30, 7, true},
+               {2, 31, 7, true},   {4, 11, 1, false}, {0, 10, 0, false}, {0, 0, 0, false}};
   for (const auto& [plug, level, image, charging] : steps) {
     host().device.SetBattery(plug, level);
     EXPECT_EQ(TextOf("capacity"), Format("%d%%", level));
@@ -74,12 +76,15 @@ class WeatherTest : public DeskWidgetsTest {
     EXPECT_EQ(TakeLog("Error: Invalid weather data."), 1);
   }
   void Answer(const std::string& conditions) {
-    const std::string reply = "<xml_api_reply><weather><forecast_information><postal_code data='Geoje'/>"
-                              "</forecast_information>" + conditions + "</weather></xml_api_reply>";
+    const std::string reply =
+        "<xml_api_reply><weather><forecast_information><postal_code data='Geoje'/>"
+        "</forecast_information>" +
+        conditions + "</weather></xml_api_reply>";
     home().Android_OnResponseHttpService(1, reply, true);
   }
   void AnswerCurrent(const std::string& temperature, const std::string& icon) {
-    Answer("<current_conditions><temp_c data='" + temperature + "'/><icon data='" + icon + "'/></current_conditions>");
+    Answer("<current_conditions><temp_c data='" + temperature + "'/><icon data='" + icon +
+           "'/></current_conditions>");
   }
 };
 
@@ -104,16 +109,19 @@ TEST_F(WeatherTest, ConditionsAndTemperatures) {
 
 TEST_F(WeatherTest, TheWeekBeginsTodayAndBearsMissingDays) {
   time.SetLocalTime({.tm_mday = 7, .tm_mon = 4, .tm_year = 111});
-  Answer("<forecast_conditions><low data='12'/><high data='20'/></forecast_conditions>"
-         "<forecast_conditions><low data='-3'/></forecast_conditions>");
+  Answer(
+      "<forecast_conditions><low data='12'/><high data='20'/></forecast_conditions>"
+      "<forecast_conditions><low data='-3'/></forecast_conditions>");
   EXPECT_EQ(TakeLog("Assertion failed"), 1);
   EXPECT_EQ(TextOf("Date"), "5.07.2011");
   EXPECT_THAT(ImageOf("day_image"), EndsWith("6_s.png"));
+  Tap(CenterOf(Find("weather_input")));
   const auto week = [](const std::string& name, const auto& read) {
     return std::vector{read(name + "1"), read(name + "2"), read(name + "3"), read(name + "4")};
   };
-  EXPECT_THAT(week("s_day", [&](const std::string& name) { return ImageOf(name); }),
-              ElementsAre(EndsWith("6_s.png"), EndsWith("7_s.png"), EndsWith("1_m.png"), EndsWith("2_t.png")));
+  EXPECT_THAT(
+      week("s_day", [&](const std::string& name) { return ImageOf(name); }),
+      ElementsAre(EndsWith("6_s.png"), EndsWith("7_s.png"), EndsWith("1_m.png"), EndsWith("2_t.png")));
   EXPECT_THAT(week("s_temp_low_", [&](const std::string& name) { return TextOf(name); }),
               ElementsAre("12/20", "-3/--", "--/--", "--/--"));
 }

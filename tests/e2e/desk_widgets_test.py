@@ -131,14 +131,12 @@ class DeskWidgetsTest(driver.TestCase):
                                   ("Weather", ["UpdateWeather", "CitySelect", "weather_input"])]:
                 with self.subTest(theme=theme, widget=widget):
                     self.folder /= widget
-                    orvanta = self.start_with(widget, "--theme", theme, "--set", "common:DefaultDesk=2",
-                                              "--set", "common:DeskCount=3")
+                    orvanta = self.start_with(widget, "--theme", theme)
                     for part in parts:
                         x, y = orvanta.centre(name=part)
-                        towards, desk = (-200, 3) if x > 240 else (200, 1)
-                        state = orvanta.do(f"down {x} {y}", f"move {x + towards} {y} 150", "up", "settle", "state")
-                        self.assertEqual(state["desk"], desk, part)
-                        orvanta.do("down 240 400", f"move {240 - towards} 400 150", "up", "settle")
+                        state = orvanta.do(f"down {x} {y}", f"move {x - 100} {y} 150", "up", "settle", "state")
+                        self.assertEqual(state["desk"], 2, part)
+                        orvanta.do("down 240 400", "move 440 400 150", "up", "settle")
                     [before] = state["items"]
                     down = 200 if y < 400 else -200
                     state = orvanta.do(f"down {x} {y}", "wait 600", f"move {x} {y + down} 200", "up", "settle", "state")
