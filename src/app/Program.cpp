@@ -59,8 +59,8 @@ bool Program::Start(std::unique_ptr<Content> content) {
   return true;
 }
 
-void Program::Run() {
-  while (!closed_) Turn(std::nullopt);
+void Program::RunUntil(const std::function<bool()>& done) {
+  while (!closed_ && !done()) Turn(std::nullopt);
 }
 
 void Program::RunFrame() {

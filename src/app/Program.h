@@ -29,8 +29,8 @@ class Program final : public InputListener {
 
   // Comes before all that follows; false when the content cannot start.
   bool Start(std::unique_ptr<Content> content);
-  // Until the window is closed.
-  void Run();
+  // Runs the window until it is closed or `done` holds, which is asked after each event, frame and Wake.
+  void RunUntil(const std::function<bool()>& done);
   bool IsClosed() const { return closed_; }
   // Lets the time of one frame pass.
   void RunFrame();

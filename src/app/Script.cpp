@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <istream>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
@@ -120,17 +119,15 @@ Json Script::RunLine(std::vector<std::string> words) const {
   return entry.run(Words(std::move(words)));
 }
 
-void Script::Run(std::istream& lines, std::ostream& answers,
-                 const std::function<bool()>& afterCommand) const {
-  std::string line;
-  for (int number = 1; std::getline(lines, line); ++number) {
+void Script::Run(const LineSource& nextLine, std::ostream& answers,
+                 const std::function<void()>& afterCommand) const {
+  for (int number = 1; const std::optional<std::string> line = nextLine(); ++number) {
     try {
-      std::vector<std::string> words = SplitWords(line);
+      std::vector<std::string> words = SplitWords(*line);
       if (words.empty()) continue;
       const Json answer = RunLine(std::move(words));
-      const bool goesOn = afterCommand();
+      afterCommand();
       answers << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
-      if (!goesOn) return;
     } catch (const ScriptError& error) {
       throw ScriptError(Format("line %d: %s", number, error.what()));
     }

@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <map>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -46,9 +47,11 @@ class Script {
   void AddCommand(std::string_view usage, std::function<void(const Words&)> command);
   void AddQuery(std::string_view usage, std::function<Json(const Words&)> query);
 
-  // Runs the lines until one is bad or `afterCommand`, which comes before each answer, gives false. Throws
-  // ScriptError with the number of the bad line.
-  void Run(std::istream& lines, std::ostream& answers, const std::function<bool()>& afterCommand) const;
+  using LineSource = std::function<std::optional<std::string>()>;
+  // Runs the lines until there are no more; `afterCommand` comes before each answer. Throws ScriptError with
+  // the number of a bad line.
+  void Run(const LineSource& nextLine, std::ostream& answers,
+           const std::function<void()>& afterCommand) const;
 
  private:
   struct Entry {

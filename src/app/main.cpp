@@ -1,5 +1,4 @@
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 
 #include "app/ExitStatus.h"
@@ -9,6 +8,7 @@
 #include "app/ProgramCommands.h"
 #include "app/SceneContent.h"
 #include "app/Script.h"
+#include "app/ScriptInput.h"
 #include "framework/Framework.h"
 #include "session/Classes.h"
 
@@ -23,34 +23,28 @@ std::unique_ptr<Content> MakeContent(Program& program, const Options& options) {
   return std::make_unique<SceneContent>(program.GetEngine(), options.scene);
 }
 
-void RunScript(Program& program, std::istream& lines) {
+void RunScript(Program& program, ScriptInput& input) {
   Script script;
   AddProgramCommands(script, program);
   program.GetContent().AddCommands(script);
   program.Settle();
-  script.Run(lines, std::cout, [&] {
-    program.GetContent().AfterStep();
-    return !program.IsClosed();
-  });
+  script.Run([&] { return input.NextLine(program); }, std::cout, [&] { program.GetContent().AfterStep(); });
 }
 
 int Run(const Options& options) {
-  std::ifstream file;
-  if (!options.script.empty() && options.script != "-") {
-    if (!std::filesystem::is_directory(options.script)) file.open(options.script);
-    if (!file.is_open()) throw ScriptError(Format("cannot read the script %s", options.script.c_str()));
-  }
+  std::optional<ScriptInput> script;
+  if (!options.script.empty()) script.emplace(options.script);
 
   Program program(options, BundledRoot());
   RegisterFramework(program.GetEngine());
   RegisterClasses(program.GetEngine());
   if (!program.Start(MakeContent(program, options))) return kExitFailure;
-  if (!options.script.empty()) {
-    RunScript(program, file.is_open() ? file : std::cin);
+  if (script) {
+    RunScript(program, *script);
   } else if (options.headless) {
     program.Settle();
   } else {
-    program.Run();
+    program.RunUntil([] { return false; });
   }
   return kExitSuccess;
 }

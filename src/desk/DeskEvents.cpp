@@ -27,7 +27,8 @@ void Desk::OnItemPress(const LayerRef& item, Vec2 point) {
 void Desk::OnItemRelease(const LayerRef& item, Vec2 point) {
   // In the world's frame: a desk that follows the finger carries the widget along under it.
   const Vec2 moved = item.LocalToWorld(point) - pressPoint_;
-  const bool isTap = std::abs(moved.x) < kWidgetTapSlop && std::abs(moved.y) < kWidgetTapSlop;
+  const bool isTap = !GetEngine().IsCancellingTouch() && std::abs(moved.x) < kWidgetTapSlop &&
+                     std::abs(moved.y) < kWidgetTapSlop;
   SendWidgetTouch(item, isTap ? kWidgetTap : kWidgetCancel, point);
   if (IsIconType(RecordOf(item).refItemType)) HomeAppUtil::UndoTint(item);
   Home().CloseShortcutMenu();
@@ -70,7 +71,8 @@ void Desk::SendWidgetTouch(const LayerRef& item, int action, Vec2 point) const {
 // ---- Events of the home
 
 bool Desk::HandleFolderCreated(int folderKind, Text newFolderID, Vec2 pos) {
-  return static_cast<bool>(AddIcon(folderKind == FOLDER_SPECIAL ? ITEM_LIVE_FOLDER : ITEM_FOLDER, newFolderID, pos));
+  return static_cast<bool>(
+      AddIcon(folderKind == FOLDER_SPECIAL ? ITEM_LIVE_FOLDER : ITEM_FOLDER, newFolderID, pos));
 }
 
 bool Desk::HandleShortcutCreated(Text newShortcutID, Vec2 pos) {

@@ -157,6 +157,7 @@ void Engine::Compose(const std::string& text) {
 }
 
 void Engine::SecondFingerDown() { world_->touch.SecondFingerDown(); }
+bool Engine::IsCancellingTouch() const { return world_->touch.IsCancelling(); }
 bool Engine::IsTouching() const { return world_->touch.IsDown(); }
 void Engine::SetTouchPreview(TouchPreview preview) { world_->touch.preview = std::move(preview); }
 bool Engine::GetTouchBounding() const { return world_->touch.bounded; }

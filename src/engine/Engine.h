@@ -103,8 +103,11 @@ class Engine {
   void Press(Vec2 point);
   void Move(Vec2 point);
   void Release();
-  // The window lost the touch.
+  // Ends the touch although the finger did not lift: no click, flick or drop follows. Its receivers get
+  // ON_CANCEL_TOUCH and an ordinary release, at which pagers and panels come to rest.
   void CancelTouch();
+  // True during those releases, for a handler that would take one for a tap or a swipe.
+  bool IsCancellingTouch() const;
   // The touch in progress will make no click or long press.
   void SecondFingerDown();
   bool IsTouching() const;

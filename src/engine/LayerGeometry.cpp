@@ -91,12 +91,6 @@ std::optional<ScreenRect> LayerRef::GetScreenRect() const {
   return ScreenRect{topLeft.x, topLeft.y, seen.max.x - seen.min.x, seen.max.y - seen.min.y};
 }
 
-void LayerRef::SetScreenPosition(Vec2 topLeft) const {
-  if (const auto rect = GetScreenRect()) {
-    SetWorldPosition(GetWorldPosition() + Vec2{topLeft.x - rect->left, rect->top - topLeft.y});
-  }
-}
-
 std::vector<Constraint> LayerRef::GetConstraints() const { return Read(node(), &LayerSetup::constraints); }
 
 void LayerRef::ClearConstraints() const {

@@ -172,8 +172,6 @@ class LayerRef {
   void SetWorldPosition(Vec2 point) const;
   // Nothing for a layer that is in no page on screen, or behind the camera.
   std::optional<ScreenRect> GetScreenRect() const;
-  // Moves the layer so that its screen rectangle begins at that point, keeping its size.
-  void SetScreenPosition(Vec2 topLeft) const;
 
   // ---- Visibility. A layer shows when both of its switches are on and its parent shows.
   bool GetVisible() const;
@@ -245,7 +243,8 @@ class LayerRef {
   int GetTextColorRef() const;
   void SetTextColor(Color color) const;
   void SetTextColor(float r, float g, float b) const { SetTextColor(Color::FromVector({r, g, b})); }
-  // The x offset is a margin on both sides; the y offset moves the text down, or up from the bottom.
+  // The x offset is a margin on both sides; the y offset is one at the top or the bottom, which centred text
+  // ignores.
   float GetTextOffsetX() const;
   float GetTextOffsetY() const;
   void SetTextOffsetX(float offset) const;

@@ -55,11 +55,6 @@ void MovementRef::SetScrollPosY(float position) const {
   if (movement() && movement()->IsVertical()) movement()->SetScrollPosition(position);
 }
 
-float MovementRef::GetContentLength() const {
-  const Movement::Range content = movement() ? movement()->Content() : Movement::Range{};
-  return content.end - content.start;
-}
-
 void MovementRef::Accelerate(float dx, float dy, float dt, float force) const {
   if (movement()) movement()->Accelerate({dx, dy}, dt, force);
 }

@@ -55,8 +55,6 @@ class MovementRef {
   Vec2 GetVisiblePosition() const;
   // Index of the first child in view; 0 when there is none.
   int GetFirstVisibleIndex() const;
-  // The length of the content along the direction, buffered items included.
-  float GetContentLength() const;
   // Flings it as a finger that moved by (dx, dy) in dt seconds would.
   void Accelerate(float dx, float dy, float dt, float force) const;
 

@@ -37,8 +37,6 @@ void Paths::GrantFolder(const std::string& folder) {
   grantedFolders_.push_back(std::move(real));
 }
 
-void Paths::GrantFile(const std::string& file) { grantedFiles_.insert(RealPath(file)); }
-
 bool Paths::IsRelative(std::string_view path) {
   return !path.starts_with("*/") && !path.starts_with('/') && !path.starts_with(':');
 }
@@ -78,7 +76,6 @@ std::string Paths::Locate(std::string_view path, const std::string& sceneFile) c
 bool Paths::MayReach(const std::string& file, bool namedByHost, const std::string& sceneFile) const {
   if (!bundledRoot_.empty() && IsInside(file, bundledRoot_)) return true;
   if (!sceneFile.empty() && IsInside(file, FolderOf(sceneFile))) return true;
-  if (namedByHost && grantedFiles_.contains(file)) return true;
   return std::any_of(grantedFolders_.begin(), grantedFolders_.end(), [&](const std::string& folder) {
     return IsInside(file, folder) && (namedByHost || IsInside(sceneFile, folder));
   });

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 namespace orvanta {
@@ -20,9 +19,8 @@ class Paths {
   explicit Paths(const std::string& bundledRoot);
   const std::string& BundledRoot() const { return bundledRoot_; }
 
-  // The host grants whatever it names with ":": a theme's folder, or one file.
+  // The host grants the folder of whatever it names with ":".
   void GrantFolder(const std::string& folder);
-  void GrantFile(const std::string& file);
   // A path that ends in ".icn" names a system icon. The resolver gets it without that ending when the icon is
   // first needed, and answers its file or "".
   void SetIconResolver(IconResolver resolver) { iconResolver_ = std::move(resolver); }
@@ -40,7 +38,6 @@ class Paths {
 
   std::string bundledRoot_;
   std::vector<std::string> grantedFolders_;
-  std::unordered_set<std::string> grantedFiles_;
   IconResolver iconResolver_;
 };
 

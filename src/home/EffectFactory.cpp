@@ -31,6 +31,11 @@ std::vector<Key> Ease(Vec3 from, Vec3 to) {
   return {{0, from, Interpolation::kEase}, {1, to, Interpolation::kEase}};
 }
 
+// "true" or "false" in any case, or a number, which is true unless it is 0.
+bool GetFlag(const Call& call, const char* name, bool fallback) {
+  return Util::ToBoolean(call.Text(name), Util::ToNumber(call.Text(name), fallback) != 0);
+}
+
 // Plays an effect on the call's layer; "onEnd" names a function to call for that layer afterwards.
 template <class Effect, class... Parameters>
 void PlayForScene(const Call& call, Parameters... parameters) {
@@ -47,13 +52,13 @@ void PlayForScene(const Call& call, Parameters... parameters) {
 
 void PlayMovingEffect(const Call& call) {
   const auto amount = [&](const char* name) { return Util::ToNumber(call.Text(name), 0); };
-  const auto relative = [&](const char* name) { return call.Get(name, true); };
+  const auto relative = [&](const char* name) { return GetFlag(call, name, true); };
   PlayForScene<MovingEffect>(call, amount("x"), amount("y"), amount("z"), relative("isRelativeX"),
                              relative("isRelativeY"), relative("isRelativeZ"));
 }
 
 void PlayFadeInOutEffect(const Call& call) {
-  PlayForScene<FadeInOutEffect>(call, call.Get("changeVisibility", false),
+  PlayForScene<FadeInOutEffect>(call, GetFlag(call, "changeVisibility", false),
                                 Util::ToNumber(call.Text("startValue"), 0),
                                 Util::ToNumber(call.Text("endValue"), 0));
 }

@@ -234,6 +234,7 @@ void HomeApplication::UnloadWallpaper(const LayerRef& controller) {
 }
 
 void HomeApplication::UnloadHomeAppPart(const LayerRef& inlineLayer) {
+  AbortDrag(engine);
   UnregisterHomeEventHandlers(inlineLayer);
   inlineLayer.DeleteInline();
 }

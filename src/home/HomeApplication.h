@@ -100,10 +100,16 @@ class HomeApplication final : public HostCallbacks {
   // ---- Launchers and the app list
   void SetLauncherType(LauncherType type);
   void UpdateAppListTable(Text itemsStr);
-  void OnUpdatePackageList(Text str);
   void SortAppList();
   // Moves apps that share a stored position to free ones.
   void FixAppIndexes();
+  // The list signals. Each takes the host's text, and ends in the event of its name.
+  void OnUpdatePackageList(Text str);
+  void OnPackageAdded(Text str);
+  void OnPackageRemoved(Text str);
+  void OnPackageChanged(Text str);
+  void OnShortcutRemoved(Text str);
+
   void OnLauncherOptionMenuClick(int menuID);
   // The containers report a DockMenuMode or a DrawerMode.
   void OnDockMenuModChange(int dockmenuMod);
@@ -180,6 +186,7 @@ class HomeApplication final : public HostCallbacks {
   void UpdateDockbarVisibility();
 
   void RefreshAppList();
+  void AnnounceAndRefreshAppList();
   void RequestAppListOnce();
   void SortLauncher(AppListSortKind kind);
   void SelectLauncherOptionMenu();

@@ -27,7 +27,7 @@ void HomeApplication::ApplyDockbarSetting() {
 }
 
 void HomeApplication::UpdateDockbarVisibility() {
-  inlineDockbar.SetOwnVisible(useDockbar && currentTemplate != TEMPLATE_3DROOM);
+  inlineDockbar.SetOwnVisible(useDockbar && currentTemplate != TEMPLATE_3DROOM && !homeScreenHided);
 }
 
 void HomeApplication::ApplyWallpaperAnimSetting() {
@@ -61,9 +61,9 @@ void HomeApplication::HideHomeScreen() {
 void HomeApplication::ShowHomeScreen() {
   if (!homeScreenHided) return;
   if (deskController) deskController->ShowDesks();
+  homeScreenHided = false;
   UpdateDockbarVisibility();
   inlineDrawer.SetOwnVisible(true);
-  homeScreenHided = false;
 }
 
 ScreenSelector* HomeApplication::FindScreenSelector() const {

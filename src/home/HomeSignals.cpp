@@ -4,6 +4,17 @@
 #include "home/Util.h"
 
 namespace orvanta {
+namespace {
+
+// All that follows the count, which does not limit a list of IDs. Nothing for a text without a field.
+std::optional<std::vector<std::string>> ReadListFields(Engine& engine, const std::string& list) {
+  const std::vector<std::string> fields = Util::SplitStringWithTab(list);
+  if (!fields.empty()) return std::vector(fields.begin() + 1, fields.end());
+  engine.GetLog().Print("Error: Invalid items string.");
+  return std::nullopt;
+}
+
+}  // namespace
 
 void HomeApplication::Android_OnAgentChanged(int signal) {
   engine.GetLog().Print(Format("signal : %d", signal));
@@ -90,26 +101,42 @@ void HomeApplication::HandleResumeSignal(int signal) {
 }
 
 void HomeApplication::HandleListSignal(int signal, Text str) {
-  if (signal == AGENT_UPDATE_PACKAGE_LIST) return OnUpdatePackageList(str);
-  if (signal < AGENT_PACKAGE_ADDED || signal > AGENT_SHORTCUT_REMOVED) return;
-  if (signal != AGENT_SHORTCUT_REMOVED) {
-    events.OnBeforeUpdateAppList.BroadcastEvent();
-    RefreshAppList();
-  }
-
-  std::vector<std::string> ids = Util::SplitStringWithTab(str);
-  if (ids.empty()) return engine.GetLog().Print("Error: Invalid items string.");
-  ids.erase(ids.begin());  // the count, which does not limit a list of IDs
   switch (signal) {
+    case AGENT_UPDATE_PACKAGE_LIST:
+      return OnUpdatePackageList(str);
     case AGENT_PACKAGE_ADDED:
-      return events.OnPackageAdded.BroadcastEvent(ids);
+      return OnPackageAdded(str);
     case AGENT_PACKAGE_REMOVED:
-      return events.OnPackageRemoved.BroadcastEvent(ids);
+      return OnPackageRemoved(str);
     case AGENT_PACKAGE_CHANGED:
-      return events.OnPackageChanged.BroadcastEvent(ParsePackageRecords(str));
+      return OnPackageChanged(str);
     case AGENT_SHORTCUT_REMOVED:
-      return events.OnShortcutRemoved.BroadcastEvent(ids);
+      return OnShortcutRemoved(str);
   }
+}
+
+void HomeApplication::OnPackageAdded(Text str) {
+  AnnounceAndRefreshAppList();
+  if (const auto ids = ReadListFields(engine, str)) events.OnPackageAdded.BroadcastEvent(*ids);
+}
+
+void HomeApplication::OnPackageRemoved(Text str) {
+  AnnounceAndRefreshAppList();
+  if (const auto ids = ReadListFields(engine, str)) events.OnPackageRemoved.BroadcastEvent(*ids);
+}
+
+void HomeApplication::OnPackageChanged(Text str) {
+  AnnounceAndRefreshAppList();
+  if (ReadListFields(engine, str)) events.OnPackageChanged.BroadcastEvent(ParsePackageRecords(str));
+}
+
+void HomeApplication::OnShortcutRemoved(Text str) {
+  if (const auto ids = ReadListFields(engine, str)) events.OnShortcutRemoved.BroadcastEvent(*ids);
+}
+
+void HomeApplication::AnnounceAndRefreshAppList() {
+  events.OnBeforeUpdateAppList.BroadcastEvent();
+  RefreshAppList();
 }
 
 }  // namespace orvanta

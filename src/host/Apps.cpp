@@ -9,6 +9,7 @@
 #include "engine/Media.h"
 #include "engine/Paths.h"
 #include "home/HomeAppConst.h"
+#include "home/HomeAppUtil.h"
 #include "host/DesktopEntries.h"
 #include "host/SampleApps.h"
 
@@ -69,10 +70,7 @@ std::string Apps::IconOf(const std::string& id) {
   return app->IsBundled() ? app->icon : SystemIconPath(app->icon);
 }
 
-std::string Apps::ImageOf(const std::string& id) {
-  const std::string icon = IconOf(id);
-  return icon.starts_with(kSystemIconPrefix) ? icon + ".icn" : icon;
-}
+std::string Apps::ImageOf(const std::string& id) { return HomeAppUtil::ToImagePath(IconOf(id)); }
 
 std::string Apps::SystemIconPath(const std::string& icon) {
   const auto [known, isNew] = systemIconIndexes_.try_emplace(icon, systemIcons_.size());

@@ -150,6 +150,13 @@ std::string Database::Text(const char* sql, const Values& values) {
   return column.empty() ? "" : column.front();
 }
 
+bool Database::IsReadable() {
+  db_->setBusyTimeout(0);
+  const bool readable = db_->tryExec("SELECT count(*) FROM options") == SQLITE_OK;
+  db_->setBusyTimeout(kBusyTimeoutMs);
+  return readable;
+}
+
 void Database::ExpectManyReads() {
   if (!writing_ && !reading_) reading_ = db_->tryExec("BEGIN") == SQLITE_OK;
 }

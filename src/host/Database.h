@@ -43,6 +43,8 @@ class Database {
   // The first column of every row, or of the first row ("" without one).
   std::vector<std::string> Column(const char* sql, const Values& values = {});
   std::string Text(const char* sql, const Values& values = {});
+  // False while another program has locked the file. It does not wait.
+  bool IsReadable();
   // Until the next commit, reads share one lock of the file instead of taking it each.
   void ExpectManyReads();
 

@@ -52,9 +52,10 @@ void DesktopHost::Start(HostCallbacks& home) {
 void DesktopHost::FinishStep(DeskState desks) {
   desks_ = desks;
   for (int round = 0; round < kMaxMailRounds && !context.mailbox.IsEmpty(); ++round) {
-    context.engine.Wake();
     for (const Mailbox::Task& task : context.mailbox.Take()) context.engine.Dispatch(task);
   }
+  // The finger that called up a prompt or a card must not go on moving the home beneath it.
+  if (!std::exchange(coveredHome_, CoversHome()) && coveredHome_) context.engine.CancelTouch();
   appWidgets.Update(desks == DeskState::kAtRest && menus.IsHomeGroup());
   Commit();
 }
@@ -62,16 +63,22 @@ void DesktopHost::FinishStep(DeskState desks) {
 void DesktopHost::Commit() {
   Engine& engine = context.engine;
   if (engine.IsAsleep()) reloadEnd_ = 0;
-  if (context.profile.db.Commit()) return;
-  context.Toast("toast_not_saved");
-  // A reload writes too, and if that fails as well another reload would not help.
-  if (engine.Now() < reloadEnd_) return;
+  if (!context.profile.db.Commit()) {
+    context.Toast("toast_not_saved");
+    // A reload writes too, and if that fails as well another reload would not help.
+    if (engine.Now() >= reloadEnd_) reloadIsDue_ = true;
+  }
+  // What cannot be read would load as an empty home, in which the stored items then seem to collide.
+  if (reloadIsDue_ && context.profile.db.IsReadable()) Reload();
+}
 
-  // The screen shows a change that the store does not have.
+// The screen shows a change that the store does not have.
+void DesktopHost::Reload() {
+  reloadIsDue_ = false;
   apps.Rescan();
   context.Signal(AGENT_THEME_APPLIED);
   context.profile.db.Commit();
-  reloadEnd_ = engine.Now() + kReloadMs;
+  reloadEnd_ = context.engine.Now() + kReloadMs;
 }
 
 bool DesktopHost::CoversHome() const {
@@ -82,10 +89,8 @@ bool DesktopHost::HandleKey(int key) {
   if (key != KEY_HOME && key != KEY_BACK && key != KEY_MENU) return ShowsCardOnly();
   if (key != KEY_MENU && !CoversHome()) return false;
 
-  context.engine.Wake();
   context.engine.Dispatch([&] {
     if (!CoversHome()) {
-      context.engine.CancelTouch();
       menus.OpenOptionMenu();
     } else if (key == KEY_BACK && context.prompts.Current()) {
       context.prompts.Cancel();

@@ -182,14 +182,17 @@ class DesktopHost final : public Host {
  private:
   void OnEmptyPlaceHeld();
   void Commit();
+  void Reload();
   StoredItem Item(Store store, Text id) const;
 
   PromptScreen promptScreen_{context.engine, context.prompts};
   WebClient web_{context.mailbox};
   std::vector<std::string> sounds_;
   DeskState desks_ = DeskState::kAtRest;
+  bool coveredHome_ = false;  // at the end of the last step
   // Text prompts and web requests are numbered together.
   int lastRequestID_ = 0;
+  bool reloadIsDue_ = false;
   // Until then the home may still be setting itself up after a reload.
   double reloadEnd_ = 0;
 };

@@ -20,7 +20,8 @@ constexpr std::pair<const char*, const char*> kLocalTexts[] = {
     {"toast_cannot_add_folder", "Folders cannot be added to this desk."},
     {"toast_cannot_add_widget", "This widget cannot be added to this desk."},
     {"toast_out_of_space", "There is no more room on this desk."},
-    {"toast_no_room_for_widget", "This desk has no room for that widget."},
+    // Also on a desk that takes no app widgets at all: the home gives the same answer for both.
+    {"toast_no_room_for_widget", "That widget does not fit on this desk."},
     {"toast_not_installed", "This app is not installed."},
     {"toast_cannot_start", "This app could not be started."},
     {"toast_cannot_uninstall", "This app cannot be uninstalled."},

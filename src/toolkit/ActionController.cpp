@@ -66,7 +66,7 @@ struct ActionController::TouchHook : Hook {
   void OnRelease(float x, float y) {
     if (controller) {
       if (IsUsedUp() || controller->GetCurrentEvent().releaseKind != kReleaseOrdinary) return;
-      Raise(controller->gesture_.Release({x, y}));
+      if (!controller.GetEngine().IsCancellingTouch()) Raise(controller->gesture_.Release({x, y}));
     }
     PassOn(ON_RELEASE);
   }

@@ -138,8 +138,7 @@ class DeskWidgetsTest(driver.TestCase):
                         self.assertEqual(state["desk"], 2, part)
                         orvanta.do("down 240 400", "move 440 400 150", "up", "settle")
                     [before] = state["items"]
-                    down = 200 if y < 400 else -200
-                    state = orvanta.do(f"down {x} {y}", "wait 600", f"move {x} {y + down} 200", "up", "settle", "state")
+                    state = orvanta.do(f"down {x} {y}", "wait 600", f"move {x} {y - 150} 200", "up", "settle", "state")
                     self.assertNotEqual(state["items"][0]["row"], before["row"])
                     orvanta.close()
 

@@ -1,5 +1,7 @@
 """The profile, the apps and the script commands of the home."""
 
+import contextlib
+import sqlite3
 import time
 
 import driver
@@ -39,6 +41,26 @@ class HostTest(driver.TestCase):
         self.assertEqual(without_ids(before["extra"]["box"]), [{"type": 100, "name": "새 폴더", "ref": ""}])
         self.assertEqual(before["launcher"], {"d": 7})
         self.assertTrue(orvanta.find(name="Hello"), "the theme is kept too")
+
+    def test_the_home_comes_back_whole_after_its_store_was_locked(self):
+        orvanta = self.start("--headless", "--theme", "paged")
+        orvanta.expected_errors.append("the profile's store failed")
+
+        def shown(*commands):
+            return [(layer["name"], layer["text"]) for layer in orvanta.do(*commands, "layers")["layers"]]
+
+        before = shown("settle")
+        with contextlib.closing(sqlite3.connect(self.folder / "profile/home.db")) as other:
+            other.execute("BEGIN EXCLUSIVE")
+            orvanta.do("set common:UseAnimation true", "settle")
+            self.assertTrue(orvanta.find(text="Your last change could not be saved."))
+        self.assertEqual(shown("wait 4000", "settle"), before)
+
+    def test_the_finger_that_opens_the_add_menu_lets_go_of_the_desks(self):
+        orvanta = self.start("--headless", "--empty")
+        orvanta.do("down 400 400", "wait 600", "move 50 400 200", "up", "settle")
+        self.assertTrue(orvanta.find(name="Title", text="Add"))
+        self.assertEqual(orvanta.do("state")["desk"], 1)
 
     def test_a_started_program_stays_out_of_the_script(self):
         program = self.folder / "hello.sh"

@@ -4,6 +4,7 @@ import math
 import os
 import struct
 import subprocess
+import time
 
 import driver
 
@@ -42,6 +43,13 @@ class WindowTest(driver.TestCase):
             if condition():
                 return
         self.fail("it never happened")
+
+    def test_the_window_lives_while_the_script_is_silent(self):
+        self.xdotool(f"search --name Orvanta windowmove 0 0 windowsize {WIDTH} {HEIGHT}")
+        deadline = time.monotonic() + 30
+        while self.pixel(WIDTH // 2, round(770 * SCALE)) != 0x1E2248:
+            self.assertLess(time.monotonic(), deadline, "the window was never drawn at its new size")
+            time.sleep(0.05)
 
     def test_a_resized_window_is_letterboxed_and_follows_the_mouse(self):
         self.xdotool(f"search --name Orvanta windowmove 0 0 windowsize {WIDTH} {HEIGHT}")

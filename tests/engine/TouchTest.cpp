@@ -175,6 +175,17 @@ TEST_F(DragTest, ALostTouchEndsTheDragWithoutATarget) {
   EXPECT_FALSE(last.target);
 }
 
+TEST_F(TouchTest, NoDragFollowsTheReleaseOfATouchThatAHandlerCancelled) {
+  engine.GetRegistry().AddHandler("Cancel",
+                                  [this](const LayerRef&, const MessageArgs&) { engine.CancelTouch(); });
+  LoadPage(R"(<layer name="pager">
+      <on message="ON_DRAG" handler="Spy"/><on message="ON_RELEASE" handler="Spy"/>
+      <layer size="200"><on message="ON_DRAG" handler="Cancel"/></layer></layer>)");
+  Down({240, 400});
+  MoveTo({260, 400});
+  EXPECT_EQ(Heard(), "pager:RELEASE");
+}
+
 TEST_F(TouchTest, ArrowKeysMoveTheFocusWithinItsGroupAndKeysGoOnToThePage) {
   LoadPage(R"(<layer name="a" size="50" focusGroup="one"/>
       <layer name="stranger" size="50" position="0 -60" focusGroup="two"/>

@@ -69,6 +69,15 @@ TEST_F(Services, TheHomeScreenHidesOnceAndARoomNeverGetsItsDockBarBack) {
   EXPECT_FALSE(home->inlineDockbar.IsShown());
 }
 
+TEST_F(Services, AThemeLoadLeavesTheDockBarOfAHiddenHomeHidden) {
+  Start();
+  home->HideHomeScreen();
+  Signal(AGENT_THEME_APPLIED);
+  EXPECT_FALSE(home->inlineDockbar.IsShown());
+  home->ShowHomeScreen();
+  EXPECT_TRUE(home->inlineDockbar.IsShown());
+}
+
 TEST_F(Services, AnAppStartsFromItsIconAndTheLauncherIsWhicheverIsLoaded) {
   WriteScene("theme/drawer.qvf", R"(<Drawer name="Icon" size="60 40" position="100 200"/>)");
   Start();
@@ -79,7 +88,8 @@ TEST_F(Services, AnAppStartsFromItsIconAndTheLauncherIsWhicheverIsLoaded) {
   Signal(AGENT_THEME_APPLIED);
   home->ExecuteApplicationAt(APP_ID_OPEN_LAUNCHER, {});
 
-  EXPECT_EQ(TakeRequests(), (Lines{"Android_ExecuteApp app 310 180 370 220", "Android_ExecuteApp app 0 0 0 0"}));
+  EXPECT_EQ(TakeRequests(),
+            (Lines{"Android_ExecuteApp app 310 180 370 220", "Android_ExecuteApp app 0 0 0 0"}));
   EXPECT_EQ(TakeNotes(), (Lines{"drawer UP", "force wallpaper.qvf", "launcher"}));
 }
 
@@ -116,7 +126,8 @@ TEST_F(Services, AThemesLinkedLayersGreyAndOpenTheirTarget) {
   Up();
   EXPECT_EQ(Find("Web").GetColor(), Color());
   Tap(CenterOf(Find("App")));
-  EXPECT_EQ(TakeRequests(), (Lines{"Agent_OpenURL nothing:here", "Android_ExecuteOrLinkForMarket some.app Main"}));
+  EXPECT_EQ(TakeRequests(),
+            (Lines{"Agent_OpenURL nothing:here", "Android_ExecuteOrLinkForMarket some.app Main"}));
   TakeLog("nothing:here");
 }
 

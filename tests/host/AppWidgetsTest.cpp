@@ -80,6 +80,17 @@ TEST_F(AppWidgetsOnDesks, TheCalendarUnfoldsWhereThereIsRoomAndOtherwiseStaysAsI
   EXPECT_EQ(profile().items.CountShowing(id), 1);
 }
 
+TEST_F(AppWidgetsOnDesks, OpeningTheMenuUnderTheFingerIsNoTap) {
+  StartHome();
+  const std::string id = host().additions.AddWidget("org.orvanta.widget.counter");
+  Settle();
+  Down(CenterOf(Find("WidgetView_" + id)));
+  PressKey(KEY_MENU);
+  Up();
+  Settle();
+  EXPECT_EQ(profile().objects.Find(id)->name, "");
+}
+
 TEST_F(AppWidgetsOnDesks, AViewFollowsTheFingerAndEndsInTheMiddleOfItsCells) {
   StartHome();
   const LayerRef view = Find("WidgetView_" + host().additions.AddWidget("org.orvanta.widget.counter"));

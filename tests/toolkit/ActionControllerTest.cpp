@@ -67,6 +67,14 @@ TEST_F(ActionControllerTest, TellsGesturesApartAndPassesOnWhatTheyLeave) {
   }
 }
 
+TEST_F(ActionControllerTest, ACancelledTouchIsNoSwipe) {
+  Show("Pad,drag_right,b");
+  Down({240, 400});
+  MoveTo({300, 400});
+  engine.CancelTouch();
+  EXPECT_EQ(Heard(), "ON_RELEASE ");
+}
+
 TEST_F(ActionControllerTest, RulesChainAndStopAnimations) {
   Show("Page,load,a,-,missing|Page,idle,a,-,b|Page,show,c|Pad,drag_left,d,-,-,all");
   EXPECT_EQ(Heard(), "a c ");

@@ -95,6 +95,7 @@ void Touch::Release() {
 
 void Touch::Cancel() {
   if (!std::exchange(down_, false)) return;
+  gesture_.cancelled = true;
   LetGo();
   world_.dragDrop.End(false);
   // No further touch will come, and pagers and panels come to rest only at an ordinary release.
@@ -170,7 +171,8 @@ void Touch::DeliverPress(const std::vector<Hit>& hits) {
 void Touch::DeliverToChains(MessageId id, const std::optional<MessageArgs>& args) {
   for (const auto& chain : std::vector(gesture_.chains)) {
     for (const Receiver& receiver : chain) {
-      if (gesture_.handedOver) return;
+      // A handler may have ended the touch, and no drag may follow its release.
+      if (gesture_.handedOver || gesture_.chains.empty()) return;
       if (!receiver.layer || !receiver.layer.node()->FindBinding(id)) continue;
       const MessageArgs arguments = args ? *args : ArgsFor(receiver.layer);
       // Whoever got the press must get its release.

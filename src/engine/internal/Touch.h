@@ -27,6 +27,7 @@ class Touch {
   void HandOver();
 
   bool IsDown() const { return down_; }
+  bool IsCancelling() const { return gesture_.cancelled; }
   Vec2 Point() const { return point_; }
   std::optional<double> LongPressTime() const;
   // The pressed child of a layout that a scene chose.
@@ -47,7 +48,7 @@ class Touch {
     // Each hit layer with all its ancestors, and those of them that got the press.
     std::vector<Route> routes;
     std::vector<std::vector<Receiver>> chains;
-    bool mayClick = true, mayLongPress = true, longPressed = false, handedOver = false;
+    bool mayClick = true, mayLongPress = true, longPressed = false, handedOver = false, cancelled = false;
     LayerRef scroller, follower;
     Vec2 followerGrab;
   };
