@@ -1,0 +1,95 @@
+// What the monkey has found, each by the shortest way there.
+#include <gmock/gmock.h>
+
+#include "desk/DeskController.h"
+#include "monkey/Inspection.h"
+#include "support/HomeFixture.h"
+
+namespace orvanta {
+namespace {
+
+using testing::IsEmpty;
+
+class FindingsTest : public HomeFixture {
+ protected:
+  void ExpectAllAtRest() {
+    Settle();
+    EXPECT_THAT(FindStuckParts(home()), IsEmpty());
+    EXPECT_THAT(FindDisagreements(home(), host()), IsEmpty());
+  }
+
+  void EnterOtherHome() {
+    home().SetHomeMode(HOME_MODE_ANOTHER);
+    Settle();
+  }
+
+  void ApplyTheme(const std::string& theme) {
+    host().settings.ApplyTheme(theme);
+    Settle();
+  }
+
+  LayerRef Phone() { return Find(std::string("App_") + APP_ID_PHONE); }
+};
+
+TEST_F(FindingsTest, NoThemeKeepsTheUserInTheOtherHome) {
+  StartHome("room2d");
+  EnterOtherHome();
+  ApplyTheme("classic");
+  ASSERT_EQ(home().homeMode, HOME_MODE_ANOTHER);
+  Tap(CenterOf(Find("Home")));
+  EXPECT_EQ(home().homeMode, HOME_MODE_NORMAL);
+
+  EnterOtherHome();
+  ApplyTheme("paged");
+  EXPECT_EQ(home().homeMode, HOME_MODE_NORMAL) << "this theme has no other home";
+}
+
+TEST_F(FindingsTest, AMoveThatThePickingUpOfAnIconCaughtGoesOn) {
+  PutOnDesk(1, 4, 1, ITEM_APP, APP_ID_CONTACTS);
+  PutOnDesk(1, 4, 2, ITEM_APP, APP_ID_PHONE);
+  StartHome();
+  const LayerRef phone = Phone();
+  Hold(CenterOf(Find(std::string("App_") + APP_ID_CONTACTS)));
+  MoveTo({475, 150});
+  while (CenterOf(phone).x > 400 && engine.Now() < 10000) RunFrames();
+  Up();
+  Hold(CenterOf(phone));
+  ASSERT_EQ(engine.GetDraggingObject(), phone);
+  Up();
+  ExpectAllAtRest();
+}
+
+TEST_F(FindingsTest, AnIconInARoomThatIsHeldStillShrinksBackAfterItsDrag) {
+  PutOnDesk(1, 2, 2, ITEM_APP, APP_ID_PHONE);
+  profile().SetOption("common:UseAnimation", "false");
+  StartHome("room3d");
+  Hold(CenterOf(Phone()));
+  Wait(500);
+  EXPECT_GT(Phone().GetScale().x, 1);
+  Up();
+  ExpectAllAtRest();
+}
+
+TEST_F(FindingsTest, AHandleThatIsReloadedUnderTheFingerLeavesTouchesBounded) {
+  StartHome();
+  Down(CenterOf(Find("Drawer")));
+  Signal(AGENT_THEME_APPLIED);
+  Up();
+  ExpectAllAtRest();
+}
+
+TEST_F(FindingsTest, AnIconBeneathTheOneThatIsPickedUpLosesItsTint) {
+  StartHome("paged");
+  Tap(CenterOf(Find("ModeIconLayer")));
+  Settle();
+  // As while they glide to new cells.
+  const LayerRef list = Find("App_org.orvanta.alarm").GetParent();
+  list.GetLayer(0).SetPosition(list.GetLayer(1).GetPosition());
+  Hold(CenterOf(list.GetLayer(1)));
+  ASSERT_TRUE(engine.GetDraggingObject());
+  Up();
+  ExpectAllAtRest();
+}
+
+}  // namespace
+}  // namespace orvanta
