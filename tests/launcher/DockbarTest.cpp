@@ -72,7 +72,7 @@ TEST_F(DockbarTest, TheHandleWorksOnEitherSideAtEachPlace) {
     EXPECT_EQ(BarX(), 305 * sign) << "a change of options closes it";
 
     // It follows the finger between its two ends, and then goes by its mark, not by where it was let go.
-    const auto at = [&](float x) { return Vec2{240 + x * sign, handleY}; };
+    const auto at = [sign = sign, y = handleY](float x) { return Vec2{240 + x * sign, y}; };
     Down(at(225));
     MoveTo(at(165), 100);
     EXPECT_NEAR(BarX(), 245 * sign, 10);
