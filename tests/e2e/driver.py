@@ -3,6 +3,7 @@
 import json
 import os
 import pathlib
+import struct
 import subprocess
 import tempfile
 import unittest
@@ -58,6 +59,36 @@ class Orvanta:
         failed = any(line.startswith(("Error: ", "Warning: ")) and not any(text in line for text in self.expected_errors)
                      for line in log.splitlines())
         assert self.process.returncode == 0 and not failed, f"status {self.process.returncode}, log:\n{log}"
+
+
+class XServer:
+    """An Xvfb of its own, for the length of a `with`."""
+
+    def __init__(self, folder, width, height):
+        self._screen = folder / "Xvfb_screen0"
+        self._process = subprocess.Popen(
+            ["Xvfb", "-displayfd", "1", "-screen", "0", f"{width}x{height}x24", "-fbdir", folder, "-noreset"],
+            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.environment = {**os.environ, "DISPLAY": ":" + self._process.stdout.readline().strip(),
+                            "SDL_VIDEODRIVER": "x11", "SDL_AUDIODRIVER": "dummy"}
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self._process.terminate()
+        self._process.communicate()
+
+    def xdotool(self, commands):
+        subprocess.run(["xdotool", *commands.split()], env=self.environment, check=True, timeout=30)
+
+    def pixel(self, x, y):
+        """As the server shows it, from its XWD file."""
+        with self._screen.open("rb") as dump:
+            fields = struct.unpack(">20I", dump.read(80))
+            header, stride, colours = fields[0], fields[12], fields[19]
+            dump.seek(header + 12 * colours + y * stride + 4 * x)
+            return int.from_bytes(dump.read(3), "little")
 
 
 class TestCase(unittest.TestCase):
