@@ -46,7 +46,8 @@ void ExpandIncludes(pugi::xml_document& xml) {
     const pugi::xml_node include = found.node();
     const std::string path = Util::ReplaceAll(include.attribute("src").value(), "*/", "/");
     pugi::xml_document piece;
-    if (!piece.load_file((BundledRoot() + (path.starts_with('/') ? "" : theme) + path).c_str())) continue;
+    const std::string text = Util::ReadTextFile(BundledRoot() + (path.starts_with('/') ? "" : theme) + path);
+    if (!piece.load_string(text.c_str())) continue;
     for (const pugi::xml_node child : piece.document_element())
       include.parent().insert_copy_before(child, include);
     include.parent().remove_child(include);
