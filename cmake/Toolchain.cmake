@@ -41,4 +41,7 @@ if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
+# A library of which we use only the headers (engine/SharedLibrary.h) is not loaded at the start.
+add_link_options(-Wl,--as-needed)
+
 find_package(PkgConfig REQUIRED)

@@ -14,16 +14,27 @@ class NoRenderer final : public Renderer {
 
 Display::Display(Engine& engine, Fonts& fonts, bool headless)
     : engine_(engine), fonts_(fonts), headless_(headless) {
-  if (!headless) Open();
+  if (!headless) preparation_.emplace();
 }
 
 Display::~Display() = default;
 
+void Display::OpenWindow() {
+  if (headless_) return;
+  preparation_->Finish();
+  Open();
+  engine_.RequestRedraw();
+}
+
+void Display::Rehearse() {
+  NoRenderer nowhere;
+  engine_.Draw(nowhere);
+}
+
 void Display::ShowFrame() {
   ++framesDrawn_;
   if (headless_) {
-    NoRenderer nowhere;
-    engine_.Draw(nowhere);
+    Rehearse();
     rasterised_ = false;
   } else {
     Rasterise();

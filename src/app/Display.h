@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "backend/Bitmap.h"
 #include "backend/Window.h"
@@ -17,9 +18,14 @@ class Display {
   Display(Engine& engine, Fonts& fonts, bool headless);
   ~Display();
 
+  // Opens the desktop's window, which was being prepared meanwhile; nothing when headless.
+  void OpenWindow();
+  bool IsHeadless() const { return headless_; }
   // Null when headless.
   Window* GetWindow() { return headless_ ? nullptr : window_.get(); }
 
+  // Sets the text and finds the images of the present frame, without showing it.
+  void Rehearse();
   void ShowFrame();
   int GetFramesDrawn() const { return framesDrawn_; }
   // Of the last frame.
@@ -33,6 +39,7 @@ class Display {
   Engine& engine_;
   Fonts& fonts_;
   bool headless_;
+  std::optional<Window::Preparation> preparation_;
   std::unique_ptr<Window> window_;
   std::unique_ptr<GlRenderer> renderer_;
   int framesDrawn_ = 0;

@@ -9,6 +9,9 @@
 namespace orvanta {
 namespace {
 
+// The desks are built on the second frame and the dock bar on the third.
+constexpr int kSetUpFrames = 3;
+
 // In milliseconds.
 constexpr double kSettleLimit = 5000;
 constexpr double kSpeakerPatience = 3000;
@@ -43,10 +46,7 @@ Program::Program(const Options& options, const std::string& bundledRoot)
     : speaker_(options.headless, Logger()),
       engine_(media_, options.headless ? static_cast<TimeSource&>(scriptTime_) : systemTime_,
               {bundledRoot, options.design, options.headless ? 1 : std::random_device()()}),
-      display_(engine_, fonts_, options.headless) {
-  if (Window* window = display_.GetWindow())
-    engine_.SetInputMethodReset([window] { window->ResetTextInput(); });
-}
+      display_(engine_, fonts_, options.headless) {}
 
 Program::~Program() {
   engine_.SetInputMethodReset([] {});
@@ -56,7 +56,19 @@ bool Program::Start(std::unique_ptr<Content> content) {
   content_ = std::move(content);
   if (!content_->Start()) return false;
   content_->AfterStep();
+  if (!display_.IsHeadless()) OpenWindow();
   return true;
+}
+
+// While the graphics driver loads, the content sets itself up, so that the window's first frame is complete.
+void Program::OpenWindow() {
+  for (int frame = 0; frame < kSetUpFrames; ++frame) {
+    engine_.Frame();
+    content_->AfterStep();
+  }
+  display_.Rehearse();
+  display_.OpenWindow();
+  engine_.SetInputMethodReset([window = display_.GetWindow()] { window->ResetTextInput(); });
 }
 
 void Program::RunUntil(const std::function<bool()>& done) {
@@ -87,7 +99,7 @@ void Program::Settle() {
 }
 
 void Program::Wake() {
-  if (Window* window = display_.GetWindow()) window->Wake();
+  if (!display_.IsHeadless()) Window::Wake();
 }
 
 void Program::Poll() {

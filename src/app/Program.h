@@ -54,6 +54,7 @@ class Program final : public InputListener {
   void OnClose() override;
 
  private:
+  void OpenWindow();
   void Step(const std::function<void()>& work);
   void Poll();
   void Frame();

@@ -10,6 +10,7 @@
 #include "backend/Owned.h"
 #include "backend/SdlSubsystem.h"
 #include "backend/Smaf.h"
+#include "engine/SharedLibrary.h"
 
 namespace orvanta {
 namespace {
@@ -18,7 +19,19 @@ constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 512;
 constexpr Sint64 kLargestFile = 4 << 20;
 
-using Chunk = Owned<Mix_Chunk, Mix_FreeChunk>;
+struct Mixer {
+  SharedLibrary library{"libSDL2_mixer-2.0.so.0"};
+  ORVANTA_IMPORT(library, Mix_OpenAudio);
+  ORVANTA_IMPORT(library, Mix_CloseAudio);
+  ORVANTA_IMPORT(library, Mix_Quit);
+  ORVANTA_IMPORT(library, Mix_LoadWAV_RW);
+  ORVANTA_IMPORT(library, Mix_FreeChunk);
+  ORVANTA_IMPORT(library, Mix_PlayChannel);
+  ORVANTA_IMPORT(library, Mix_HaltChannel);
+  ORVANTA_IMPORT(library, Mix_Playing);
+};
+
+using Chunk = std::shared_ptr<Mix_Chunk>;
 
 std::string ReadSoundFile(const std::string& file) {
   const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromFile(file.c_str(), "rb"));
@@ -52,16 +65,17 @@ std::string ToWav(const Sound& sound) {
   return wav;
 }
 
-Chunk Load(const std::string& file) {
+Chunk Load(const Mixer& mixer, const std::string& file) {
   std::string bytes = ReadSoundFile(file);
   if (const std::optional<Sound> sound = DecodeSmaf(bytes)) bytes = ToWav(*sound);
   if (bytes.empty()) return nullptr;
-  return Chunk(Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), true));
+  return Chunk(mixer.Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), true),
+               mixer.Mix_FreeChunk);
 }
 
 }  // namespace
 
-class Speaker::Device {
+class Speaker::Device : public Mixer {
  public:
   Device() {
     // Asked to open what is not there, ALSA fills the log.
@@ -97,21 +111,21 @@ int Speaker::Play(const std::string& file, bool loop) {
 
   const auto [known, isNew] = device_->chunks.try_emplace(file);
   Chunk& chunk = known->second;
-  if (isNew) chunk = Load(file);
+  if (isNew) chunk = Load(*device_, file);
   if (isNew && !chunk) log_.Print(Format("Error: cannot decode the sound %s", file.c_str()));
-  const int channel = chunk ? Mix_PlayChannel(-1, chunk.get(), loop ? -1 : 0) : -1;
+  const int channel = chunk ? device_->Mix_PlayChannel(-1, chunk.get(), loop ? -1 : 0) : -1;
   if (channel < 0) return -1;
   return device_->voices.at(channel) = nextVoice_++;
 }
 
 void Speaker::Stop(int voice) {
   for (int channel = 0; device_ && channel < MIX_CHANNELS; ++channel) {
-    if (device_->voices[channel] == voice) Mix_HaltChannel(channel);
+    if (device_->voices[channel] == voice) device_->Mix_HaltChannel(channel);
   }
 }
 
 void Speaker::CloseIfSilent() {
-  if (device_ && Mix_Playing(-1) == 0) device_.reset();
+  if (device_ && device_->Mix_Playing(-1) == 0) device_.reset();
 }
 
 }  // namespace orvanta

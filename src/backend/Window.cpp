@@ -32,7 +32,7 @@ unsigned ChooseVideo(Window::Kind kind) {
   return SDL_INIT_VIDEO;
 }
 
-SDL_Window* Open(Window::Kind kind, Vec2 size) {
+void ChooseContext(Window::Kind kind) {
   // Without a display, SDL falls back to drawing off screen and says nothing.
   if (kind == Window::Kind::kDesktop && std::string_view(SDL_GetCurrentVideoDriver()) == kOffScreenDriver) {
     throw std::runtime_error("there is no display to open a window on; --headless needs none");
@@ -44,6 +44,10 @@ SDL_Window* Open(Window::Kind kind, Vec2 size) {
     SDL_GL_SetAttribute(channel, 8);
   }
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
+
+SDL_Window* Open(Window::Kind kind, Vec2 size) {
+  ChooseContext(kind);
   return SDL_CreateWindow("Orvanta", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                           static_cast<int>(size.x), static_cast<int>(size.y),
                           SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -72,6 +76,12 @@ Viewport Measure(SDL_Window* window, void (*getSize)(SDL_Window*, int*, int*)) {
 }
 
 }  // namespace
+
+Window::Preparation::Preparation() : video_(ChooseVideo(Kind::kDesktop)) {
+  ChooseContext(Kind::kDesktop);
+  // A failure shows again, with its reason, when the window opens.
+  driver_ = std::async(std::launch::async, [] { SDL_GL_LoadLibrary(nullptr); });
+}
 
 Window::Window(Kind kind, Vec2 size)
     : video_(ChooseVideo(kind)),

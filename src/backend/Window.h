@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -16,6 +17,18 @@ class Window {
  public:
   enum class Kind { kDesktop, kOffScreen };
 
+  // Loads the desktop's graphics driver, which is most of what opening a window takes, on another thread.
+  // Until Finish, nothing else may use SDL's video. Throws std::runtime_error when there is no display.
+  class Preparation {
+   public:
+    Preparation();
+    void Finish() { driver_.wait(); }
+
+   private:
+    SdlSubsystem video_;
+    std::future<void> driver_;
+  };
+
   // Throws std::runtime_error when there is no display or no such context.
   explicit Window(Kind kind, Vec2 size = {kScreenWidth, kScreenHeight});
 
@@ -26,7 +39,7 @@ class Window {
   // Waits for an event, for that many milliseconds at most, and then delivers all that have come.
   void DeliverEvents(InputTranslator& input, std::optional<double> patience);
   // Ends that wait. Any thread may call it.
-  void Wake();
+  static void Wake();
 
   void SetTextInput(bool wanted);
   // Makes the input method forget what it is composing.

@@ -35,7 +35,6 @@ class Apps {
   void ReturnToHome();
   std::vector<std::string> Running() { return tasks_.Running(); }
   void End(const std::string& appID);
-  void ReapTasks() { tasks_.Reap(); }
 
   bool IsUninstallable(const std::string& id) const;
   void Uninstall(const std::string& id);

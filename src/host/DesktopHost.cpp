@@ -36,16 +36,13 @@ DesktopHost::DesktopHost(Engine& engine, const HostOptions& options)
                       [this](const LayerRef&, const MessageArgs&) { OnEmptyPlaceHeld(); });
   registry.AddHandler("HostSensors_OnTimer",
                       [this](const LayerRef&, const MessageArgs&) { device.OnSensorTimer(); });
-  registry.AddHandler("HostDevice_OnTimer", [this](const LayerRef&, const MessageArgs&) {
-    apps.ReapTasks();
-    device.CheckBattery();
-  });
+  registry.AddHandler("HostDevice_OnTimer",
+                      [this](const LayerRef&, const MessageArgs&) { device.CheckBattery(); });
 }
 
 void DesktopHost::Start(HostCallbacks& home) {
   context.Connect(home);
   if (!context.engine.LoadMainScene(kMainScene)) throw std::runtime_error("the main scene cannot be loaded");
-  context.screen.Find("HostDevice").SetTimer(kDeviceTimer, kDeviceCheckMs);
   for (int signal : {AGENT_CREATE, AGENT_START, AGENT_RESUME}) context.Signal(signal);
 }
 
@@ -115,8 +112,11 @@ std::string DesktopHost::Android_GetOptionValue(Text key) { return Utf8ToCp949(c
 std::string DesktopHost::Android_GetCurrentThemeFile(Text partName) { return settings.ThemeFile(partName); }
 
 std::string DesktopHost::Android_GetWidgetFile(Text widgetID) {
-  // A gauge that is about to be made would be blank until the battery next changes.
-  if (widgetID == kBatteryWidgetID) context.mailbox.Post([this] { device.ReportBattery(); });
+  // Only a home with a gauge is woken to look at the battery, and the gauge need not wait for a change.
+  if (widgetID == kBatteryWidgetID) {
+    context.screen.Find("HostDevice").SetTimer(kDeviceTimer, kDeviceCheckMs);
+    context.mailbox.Post([this] { device.ReportBattery(); });
+  }
   for (const BuiltInWidget& widget : BuiltInWidgets()) {
     if (widget.id == widgetID) return widget.scene;
   }

@@ -8,6 +8,7 @@
 namespace orvanta {
 
 void Tasks::Add(const std::string& appID, pid_t process) {
+  Reap();
   std::erase_if(tasks_, [&](const Task& task) { return task.appID == appID && task.process == 0; });
   tasks_.push_back({appID, process});
 }
@@ -31,7 +32,9 @@ std::vector<std::string> Tasks::Running() {
 }
 
 void Tasks::Reap() {
-  std::erase_if(tasks_, [](const Task& task) { return task.process > 0 && waitpid(task.process, nullptr, WNOHANG) != 0; });
+  std::erase_if(tasks_, [](const Task& task) {
+    return task.process > 0 && waitpid(task.process, nullptr, WNOHANG) != 0;
+  });
 }
 
 }  // namespace orvanta

@@ -16,14 +16,15 @@ class Tasks {
   void End(const std::string& appID);
   // Each app once, in the order of starting.
   std::vector<std::string> Running();
-  // Collects the processes that have ended.
-  void Reap();
 
  private:
   struct Task {
     std::string appID;
     pid_t process = 0;
   };
+  // Collects the processes that have ended.
+  void Reap();
+
   std::vector<Task> tasks_;
 };
 

@@ -4,8 +4,10 @@
 #include <strings.h>
 
 #include <memory>
+#include <stdexcept>
 
 #include "engine/Encoding.h"
+#include "engine/SharedLibrary.h"
 
 namespace orvanta {
 namespace {
@@ -15,6 +17,14 @@ constexpr long kMaxRedirects = 5;
 constexpr std::size_t kSizeLimit = 1 << 20;
 constexpr std::size_t kMaxTransfers = 16;
 constexpr const char* kProtocols = "http,https";
+
+struct Curl {
+  SharedLibrary library{"libcurl.so.4"};
+  ORVANTA_IMPORT(library, curl_easy_init);
+  ORVANTA_IMPORT(library, curl_easy_setopt);
+  ORVANTA_IMPORT(library, curl_easy_perform);
+  ORVANTA_IMPORT(library, curl_easy_cleanup);
+};
 
 std::size_t Receive(char* data, std::size_t, std::size_t size, void* out) {
   auto& body = *static_cast<std::string*>(out);
@@ -27,28 +37,32 @@ int ShouldGiveUp(void* closing, curl_off_t, curl_off_t, curl_off_t, curl_off_t) 
   return static_cast<std::atomic<bool>*>(closing)->load();
 }
 
-WebAnswer Transfer(const std::string& address, std::atomic<bool>& closing) {
-  const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), curl_easy_cleanup);
+WebAnswer Transfer(const std::string& address, std::atomic<bool>& closing) try {
+  const Curl api;
+  const std::unique_ptr<CURL, void (*)(CURL*)> handle(api.curl_easy_init(), api.curl_easy_cleanup);
   CURL* curl = handle.get();
   if (!curl) return {};
   std::string body;
-  curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, kProtocols);
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT, kTimeLimitSeconds);
-  curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_USERAGENT, "Orvanta");
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Receive);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
-  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, ShouldGiveUp);
-  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &closing);
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-  if (curl_easy_perform(curl) != CURLE_OK) return {};
-  // Here, since a large page takes many frames to convert. What is not UTF-8 is taken to be converted already.
+  api.curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
+  api.curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, kProtocols);
+  api.curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+  api.curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  api.curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
+  api.curl_easy_setopt(curl, CURLOPT_TIMEOUT, kTimeLimitSeconds);
+  api.curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+  api.curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  api.curl_easy_setopt(curl, CURLOPT_USERAGENT, "Orvanta");
+  api.curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Receive);
+  api.curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+  api.curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, ShouldGiveUp);
+  api.curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &closing);
+  api.curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  if (api.curl_easy_perform(curl) != CURLE_OK) return {};
+  // Here, since a large page takes many frames to convert. What is not UTF-8 is taken to be converted
+  // already.
   return {true, IsUtf8(body) ? Utf8ToCp949(body) : std::move(body)};
+} catch (const std::runtime_error&) {
+  return {};  // without the library every request fails
 }
 
 }  // namespace
