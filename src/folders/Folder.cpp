@@ -169,8 +169,10 @@ void Folder::AddItemLayer(const std::string& itemID) const {
 
 void Folder::ArrangeItemsListForm() const {
   int index = 0;
-  for (const LayerRef& item : itemsListForm_.GetLayers())
-    item.SetPosition(CellCenter(itemsListForm_.GetSize(), index++));
+  for (const LayerRef& item : itemsListForm_.GetLayers()) {
+    const Vec3 center = CellCenter(itemsListForm_.GetSize(), index++);
+    if (item != item.GetEngine().GetDraggingObject()) item.SetPosition(center);
+  }
   itemsListForm_->SetScrollPos(0);
 }
 
@@ -198,7 +200,7 @@ void Folder::OnItemClick(const LayerRef& item) {
 void Folder::OnItemLongPress(const LayerRef& item, float x, float y) {
   Folder* folder = item.GetParent().Find<Folder>();
   if (!folder) return;
-  folder->AllowItemDrag(true);
+  DragSource::AllowItemDrag(folder->itemsListForm_, true);
   // The engine draws a dragged layer even when all around it is hidden.
   folder->CloseFolder();
   DragSource::PickUp(item, item, x, y);
@@ -218,14 +220,8 @@ void Folder::OnDDropEnd(const LayerRef& item, const LayerRef& target, float x, f
     itemsListForm_.DeleteLayer(item);
     ArrangeItemsListForm();
   }
-  AllowItemDrag(false);
+  DragSource::AllowItemDrag(itemsListForm_, false);
   drag_.End(itemsListForm_, item, x, y);
-}
-
-// The finger either drags an item or scrolls the list.
-void Folder::AllowItemDrag(bool allow) const {
-  itemsListForm_.SetCanDrag(allow);
-  itemsListForm_.SetMoveByChild(!allow);
 }
 
 }  // namespace orvanta

@@ -44,7 +44,6 @@ class Folder final : public IFolder {
   static void OnItemLongPress(const LayerRef& item, float x, float y);
   void OnDDropOver(const LayerRef& item, const LayerRef& target, float x, float y);
   void OnDDropEnd(const LayerRef& item, const LayerRef& target, float x, float y);
-  void AllowItemDrag(bool allow) const;
 
   PageRef folderPage_;
   LayerRef folderLayer_, captionLabel_, titlebarLayer_, appIconTemplate_;

@@ -104,6 +104,10 @@ void FolderDesk::Initialize(const std::shared_ptr<FolderDesk>& self) {
     controller->RegisterCurrentDeskDelegate(self);
     CreateInnerDesk(*controller);
   }
+  LoadFolders();
+}
+
+void FolderDesk::LoadFolders() {
   for (const HomeItem& entry : ExtItems::Load(GetHost(), CONTAINER_FOLDER_DESK, EXT_ITEM_FOLDER)) {
     CreateFolder(entry, GetHost().Android_GetExtItemName(entry.refItemID));
   }
@@ -219,6 +223,11 @@ void FolderDesk::DeleteFolder(DeskFolder& folder) {
   folder.folderLayer.Delete();
   std::erase_if(folders_, [&folder](const auto& listed) { return listed.get() == &folder; });
   ScrollToBottom();
+}
+
+void FolderDesk::RenameFolder(DeskFolder& folder, Text newName) {
+  folder.SetTitle(newName);
+  GetHost().Android_UpdateExtItemName(folder.id, newName);
 }
 
 std::string FolderDesk::IssueFolderName() const {

@@ -75,10 +75,12 @@ class FolderDesk final : public IDeskDelegate {
   void LinkHomeApplicationEventHandlers();
   void FixLayout();
   void CreateInnerDesk(DeskController& controller);
+  void LoadFolders();
   DeskFolder& CreateFolder(const HomeItem& entry, std::string title);
   void ConnectFolder(const std::shared_ptr<DeskFolder>& folder);
   DeskFolder* AddFolder(const std::string& title);
   void DeleteFolder(DeskFolder& folder);
+  void RenameFolder(DeskFolder& folder, Text newName);
   std::string IssueFolderName() const;
   Host& GetHost() const { return HostOf(page_); }
   DeskController* FindController() const;

@@ -11,12 +11,6 @@ constexpr int kHoverMilliseconds = 1500;
 constexpr int kShortestName = 1;
 constexpr int kLongestName = 32;
 
-bool TakeIcon(const DeskFolder& folder, DragEventArgs& args) {
-  if (!folder.itemListView->AddItem(args.objectType, args.appID)) return false;
-  args.operation = DropOperation::kDelete;
-  return true;
-}
-
 }  // namespace
 
 // ---- Edit mode
@@ -137,9 +131,7 @@ void FolderDesk::HandleTextInputed(int id, Text text) {
   }
   // It may have been deleted meanwhile.
   for (const auto& folder : folders_) {
-    if (folder->id != renaming) continue;
-    folder->SetTitle(text);
-    GetHost().Android_UpdateExtItemName(folder->id, text);
+    if (folder->id == renaming) RenameFolder(*folder, text);
   }
 }
 
@@ -151,7 +143,7 @@ void FolderDesk::MakeAddBarDropTarget() {
   const auto drop = [this](DragEventArgs& args) {
     HandleAddBarFocusChange(false);
     const DeskFolder* folder = args.appID.empty() ? nullptr : AddFolder(IssueFolderName());
-    return folder && TakeIcon(*folder, args);
+    return folder && folder->itemListView->AddItemFromOtherParts(args);
   };
   addBar_.SetCanDrop(true);
   AttachDropTarget(addBar_, {over, leave, drop});
@@ -171,7 +163,7 @@ void FolderDesk::MakeTitleBarDropTarget(DeskFolder& folder) {
   const auto leave = [this](const DragEventArgs&) { HoverOver(nullptr); };
   const auto drop = [this, &folder](DragEventArgs& args) {
     HoverOver(nullptr);
-    return !args.appID.empty() && TakeIcon(folder, args);
+    return !args.appID.empty() && folder.itemListView->AddItemFromOtherParts(args);
   };
   folder.titlebarLayer.SetCanDrop(true);
   AttachDropTarget(folder.titlebarLayer, {over, leave, drop});

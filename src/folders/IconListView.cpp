@@ -130,6 +130,12 @@ bool IconListView::AddItem(int itemType, const std::string& appID) {
   return true;
 }
 
+bool IconListView::AddItemFromOtherParts(DragEventArgs& args) {
+  if (!AddItem(args.objectType, args.appID)) return false;
+  args.operation = DropOperation::kDelete;
+  return true;
+}
+
 void IconListView::DeleteItem(const LayerRef& item) {
   if (!TakeFromList(item)) return;
   GetHost().Android_DeleteExtItem(item.Find<HomeItem>()->refItemID);
@@ -218,6 +224,12 @@ void IconListView::ArrangeItems(bool preserveOldPosition) {
   DelegateRecalcLayout();
 }
 
+void IconListView::SetLayoutCellPosition(const LayerRef& layer, float x, float y) const {
+  const LayoutCell cell = GetLayout().GetCell(GetLayerIndex(layer));
+  if (!cell) return Log("Error: Layout cell not found");
+  cell.SetPosition({x, y, 0});
+}
+
 // ---- Touches on an item
 
 void IconListView::OnItemRelease(const LayerRef& item) {
@@ -272,9 +284,7 @@ bool IconListView::OnDragDrop(DragEventArgs& args) {
     args.operation = DropOperation::kMove;
     return true;
   }
-  if (!IsAppOrShortcut(args.objectType) || !AddItem(args.objectType, args.appID)) return false;
-  args.operation = DropOperation::kDelete;
-  return true;
+  return IsAppOrShortcut(args.objectType) && AddItemFromOtherParts(args);
 }
 
 }  // namespace orvanta

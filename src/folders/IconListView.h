@@ -46,6 +46,8 @@ class IconListView : public HomeWidget, public IDropTarget, public IItemContaine
 
   // At the end. False when the view is full, the item is no app or shortcut, or the store refuses it.
   bool AddItem(int itemType, const std::string& appID);
+  // The same for a drop, whose source is then told to delete its own.
+  bool AddItemFromOtherParts(DragEventArgs& args);
   void DeleteItem(const LayerRef& item) override;
   // The stored entries stay.
   void DeleteAllItems();
@@ -56,6 +58,8 @@ class IconListView : public HomeWidget, public IDropTarget, public IItemContaine
   int GetRowCount() const;
   // With preserveOldPosition the items glide to their cells.
   void ArrangeItems(bool preserveOldPosition = false);
+  // Where the drag layout brings that child.
+  void SetLayoutCellPosition(const LayerRef& layer, float x, float y) const;
 
   // ---- The home's events, which the owner passes on
   void HandleSettingChanged(int signal);

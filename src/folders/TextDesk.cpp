@@ -26,6 +26,8 @@ TextDesk::Look ReadLook(const Call& call) {
   return look;
 }
 
+bool IsHeld(const LayerRef& item) { return item == item.GetEngine().GetDraggingObject(); }
+
 // The desk may bring a clock and a search bar in its own style.
 std::string GetAlternateScene(const SceneRef& scene, const std::string& widgetID) {
   if (widgetID == WIDGET_ID_CLOCK) return scene.GetFolder() + "clock.qvf";
@@ -154,18 +156,23 @@ std::size_t TextDesk::GetNextStyle() const {
   return styles_.empty() ? 0 : lines % styles_.size();
 }
 
-// A line whose turn has changed is replaced by a copy of its new template.
+// A line whose turn has changed is replaced by a copy of its new template; one in the hand, when it is put
+// down.
 void TextDesk::UpdateItemStyles() {
   std::size_t turn = 0;
   for (LayerRef& item : items_) {
     const Line* line = item.Find<Line>();
     if (!line) continue;
     const std::size_t style = turn++ % styles_.size();
-    if (line->style == style) continue;
-    const LayerRef replacement = CreateAppIconLayer(*item.Find<HomeItem>(), {style, line->name});
-    replacement.SetPosition(item.GetPosition());
-    std::exchange(item, replacement).Delete();
+    if (line->style != style && !IsHeld(item)) item = ReformAppIconLayer(item, style);
   }
+}
+
+LayerRef TextDesk::ReformAppIconLayer(const LayerRef& item, std::size_t style) const {
+  const LayerRef replacement = CreateAppIconLayer(*item.Find<HomeItem>(), {style, item.Find<Line>()->name});
+  replacement.SetPosition(item.GetPosition());
+  item.Delete();
+  return replacement;
 }
 
 void TextDesk::UpdateIconText(const LayerRef& item, int number) const {
@@ -201,7 +208,7 @@ void TextDesk::ArrangeItems() {
     const Line* line = item.Find<Line>();
     const TextStyle style = line ? styles_[line->style] : TextStyle();
     if (look_.customVSpace) cursor -= style.vspace;
-    item.SetPosition(GetAlignedX(item, style), cursor - item.GetHeight() / 2, 0);
+    if (!IsHeld(item)) item.SetPosition(GetAlignedX(item, style), cursor - item.GetHeight() / 2, 0);
     cursor -= item.GetHeight() + look_.vspace;
   }
 }
@@ -213,11 +220,13 @@ void TextDesk::UpdateItemIndexes() {
 }
 
 // Gaps are not counted.
-bool TextDesk::HasRoomFor(float height) const {
-  float used = TOP_MARGIN;
-  for (const LayerRef& item : items_) used += item.GetHeight();
-  return used + height <= itemsLayer_.GetHeight();
+float TextDesk::GetItemsHeight() const {
+  float height = TOP_MARGIN;
+  for (const LayerRef& item : items_) height += item.GetHeight();
+  return height;
 }
+
+bool TextDesk::HasRoomFor(float height) const { return GetItemsHeight() + height <= itemsLayer_.GetHeight(); }
 
 bool TextDesk::CanAddNewIcon() const {
   return !styles_.empty() && HasRoomFor(styles_[GetNextStyle()].templateLayer.GetHeight());

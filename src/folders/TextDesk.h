@@ -83,10 +83,12 @@ class TextDesk final : public IDeskDelegate, public IDropTarget, public IItemCon
   void RemoveItem(LayerRef item);
   std::size_t GetNextStyle() const;
   void UpdateItemStyles();
+  LayerRef ReformAppIconLayer(const LayerRef& item, std::size_t style) const;
   void UpdateIconText(const LayerRef& item, int number) const;
   float GetAlignedX(const LayerRef& item, const TextStyle& style) const;
   void ArrangeItems();
   void UpdateItemIndexes();
+  float GetItemsHeight() const;
   bool HasRoomFor(float height) const;
   bool CanAddNewIcon() const;
 

@@ -28,6 +28,11 @@ void DragSource::PickUp(const LayerRef& item, const LayerRef& dragged, float x, 
   HomeAppUtil::PlayDragStartEffect(dragged);
 }
 
+void DragSource::AllowItemDrag(const LayerRef& list, bool allow) {
+  list.SetCanDrag(allow);
+  list.SetMoveByChild(!allow);
+}
+
 void DragSource::Over(const LayerRef& source, const LayerRef& item, const LayerRef& target, float x,
                       float y) {
   const std::optional<DragEventArgs> step = MakeStep(source, item, x, y);

@@ -21,6 +21,8 @@ class DragSource {
   // (with the item as the source), puts `dragged` (the item or a copy of it) back where it stood on the
   // screen, hands it the touch, undoes its tint and plays the effect.
   static void PickUp(const LayerRef& item, const LayerRef& dragged, float x, float y);
+  // In a list that scrolls, the finger either drags an item or moves the list.
+  static void AllowItemDrag(const LayerRef& list, bool allow);
 
   // Leaves the former target when it has changed, and offers the step to the present one.
   void Over(const LayerRef& source, const LayerRef& item, const LayerRef& target, float x, float y);

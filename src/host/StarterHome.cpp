@@ -70,8 +70,9 @@ void LayOutStarterHome(Profile& profile, const AppCatalog& catalog) {
   starter.Row(3, 2, {"books", "games"});
   starter.Fill(Store::kDock, "", {"phone", "messages", "music"});
 
-  profile.items.Append(Store::kExtra, kTextDesk, ITEM_EXT_WIDGET, WIDGET_ID_CLOCK);
+  // A line's number is its place in the list, so the clock comes last.
   starter.Fill(Store::kExtra, kTextDesk, {"phone", "messages", "browser", "camera", "music"});
+  profile.items.Append(Store::kExtra, kTextDesk, ITEM_EXT_WIDGET, WIDGET_ID_CLOCK);
   starter.FolderDeskFolder("Everyday", {"mail", "calendar", "maps", "notes", "weather", "alarm"});
   starter.FolderDeskFolder("Leisure", {"video", "gallery", "books", "games"});
 }

@@ -128,7 +128,11 @@ void DockMenu::UpdateDockMenu() {
   SetTexture(background);
   SetVisible(open || bin || !hideOnHomeMode);
   if (!bin) FindSubLayer(kModeIcon).SetTexture(open ? textures_.homeIcon : textures_.launcherIcon);
-  for (const LayerRef& icon : GetIcons()) icon.SetVisible(!bin);
+  SetIconsVisible(!bin);
+}
+
+void DockMenu::SetIconsVisible(bool visible) {
+  for (const LayerRef& icon : GetIcons()) icon.SetVisible(visible);
   HandleUpdateMissedBadge();
 }
 
@@ -143,9 +147,13 @@ void DockMenu::ToggleMode() {
     SetModeAsLauncher();
     if (HasHome()) Home().CloseShortcutMenu();
   } else if (mode_ == DOCKMENU_MODE_LAUNCHER) {
-    if (controller_) controller_->LeaveEditMode();
+    SetLauncherControllerModeAsNormal();
     SetModeAsHome();
   }
+}
+
+void DockMenu::SetLauncherControllerModeAsNormal() {
+  if (controller_) controller_->LeaveEditMode();
 }
 
 bool DockMenu::IsEditing() const { return controller_ && controller_->Mode != Launcher::MODE_NORMAL; }

@@ -43,6 +43,7 @@ class DockMenu : public HomeWidget, public IDockMenu, public IDropTarget {
   void SetModeAsLauncher() override { EnterMode(DOCKMENU_MODE_LAUNCHER); }
   void SetModeAsRecycleBin() { EnterMode(DOCKMENU_MODE_RECYCLE_BIN); }
   void ToggleMode();
+  void SetLauncherControllerModeAsNormal();
 
   void OnDragOver(const DragEventArgs& args) override;
   void OnDragLeave(const DragEventArgs& args) override;
@@ -63,6 +64,7 @@ class DockMenu : public HomeWidget, public IDockMenu, public IDropTarget {
 
   void EnterMode(DockMenuMode mode);
   void UpdateDockMenu();
+  void SetIconsVisible(bool visible);
   void NotifyModeChanged();
   bool IsEditing() const;
 

@@ -5,6 +5,7 @@
 #include "home/Util.h"
 #include "launcher/Dockbar.h"
 #include "launcher/DockbarRows.h"
+#include "launcher/Launcher.h"
 
 namespace orvanta {
 namespace {
@@ -22,11 +23,6 @@ constexpr Vec3 kLiftScale{1.2f, 1.2f, 1};
 Ref<Dockbar> BarAround(LayerRef layer) {
   while (layer && !layer.As<Dockbar>()) layer = layer.GetParent();
   return layer;
-}
-
-void AllowDrag(const LayerRef& list, bool allowed) {
-  list.SetCanDrag(allowed);
-  list.SetMoveByChild(!allowed);
 }
 
 }  // namespace
@@ -113,7 +109,7 @@ void Dockbar::UpdateItemNameLayer(const LayerRef& item, const std::string& name,
 
 void Dockbar::ApplyThemeSettings(int signal) {
   if (signal == SETTING_DOCKBAR_CONFIG) return ApplyDockbarOptions();
-  if (signal != AGENT_THEME_APPLIED && signal != SETTING_ICON_CHANGED) return;
+  if (!Launcher::ChangesIcons(signal)) return;
   if (!GetListForm()) return Log("Error: ItemsListForm not found.");
   for (const LayerRef& item : GetListForm().GetLayers()) UpdateItemLook(item);
 }
@@ -148,7 +144,7 @@ void Dockbar::OnItemClick(const LayerRef& item) {
 }
 
 void Dockbar::OnItemLongPress(const LayerRef& item, float x, float y) {
-  AllowDrag(item.GetParent(), true);
+  DragSource::AllowItemDrag(item.GetParent(), true);
   item.SetScale(kLiftScale);
   item.SetSelect(true);
   DragSource::PickUp(item, item, x, y);
@@ -169,13 +165,13 @@ void Dockbar::EndDrag(const LayerRef& item, const LayerRef& target, float x, flo
   item.SetScale(kRestScale);
   item.SetSelect(false);
   HomeAppUtil::RestoreColor(item);
-  // Only a drop that takes the item out of the store takes it off the screen.
-  if (drag_.Drop(list, item, target, x, y) == DropOperation::kDelete && item) {
-    GetHost().Android_DeleteDockbarItem(item.Find<HomeItem>()->refItemID, false);
+  if (const std::optional<DropOperation> taken = drag_.Drop(list, item, target, x, y); taken && item) {
+    if (taken == DropOperation::kDelete)
+      GetHost().Android_DeleteDockbarItem(item.Find<HomeItem>()->refItemID, false);
     item.Delete();
   }
   ArrangeDockbar(false);
-  AllowDrag(list, false);
+  DragSource::AllowItemDrag(list, false);
   drag_.End(list, item, x, y);
 }
 

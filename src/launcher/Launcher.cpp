@@ -7,6 +7,7 @@
 #include "engine/LayoutRef.h"
 #include "framework/ClassRecord.h"
 #include "home/HomeAppUtil.h"
+#include "launcher/LauncherController.h"
 
 namespace orvanta {
 namespace {
@@ -193,7 +194,7 @@ GridGeometry Launcher::GetGrid() const {
 
 Launcher::Range Launcher::GetItemRange() const {
   if (!IsPaging) return {1, GetLastPosition(*this)};
-  return {LauncherPositions::FirstOf(LauncherIndex), LauncherPositions::LastOf(LauncherIndex)};
+  return LauncherController::GetItemRange(LauncherIndex);
 }
 
 // In the drawer the rows go on below the grid.
@@ -205,8 +206,11 @@ GridCell Launcher::GetCellPosition(int itemIndex) const {
   return CellOfPlace(itemIndex - GetItemRange().first + 1, GridX);
 }
 
-int Launcher::GetItemIndexAt(Vec2 point) const {
-  const GridCell cell = GetGrid().Centered().GetGridPosByPosition(point);
+GridCell Launcher::GetGridPosByPosition(Vec2 point) const {
+  return GetGrid().Centered().GetGridPosByPosition(point);
+}
+
+int Launcher::GetItemIndexByGridPos(GridCell cell) const {
   const int column = std::clamp(cell.x, 1, LauncherPositions::kColumns);
   const int row = std::clamp(cell.y, 1, LauncherPositions::kRows);
   return GetItemRange().first + (row - 1) * LauncherPositions::kColumns + column - 1;

@@ -79,8 +79,9 @@ class Launcher : public HomeWidget {
   bool CanMoveIcon() const;
   void EnableIconMove();
   void DisableIconMove();
-  // Takes the icon from the page it was on.
   void InsertItem(const LayerRef& item);
+  // The icon lives on, for another page.
+  void RemoveItem(const LayerRef& item);
   // Ends a drag that began here, as if the icon were dropped nowhere.
   void CancelDrag();
 
@@ -110,7 +111,8 @@ class Launcher : public HomeWidget {
 
   GridGeometry GetGrid() const;
   GridCell GetCellPosition(int itemIndex) const;
-  int GetItemIndexAt(Vec2 point) const;
+  GridCell GetGridPosByPosition(Vec2 point) const;
+  int GetItemIndexByGridPos(GridCell cell) const;
   void RebuildLayout();
 
   void SetupLauncherItems();

@@ -43,10 +43,7 @@ void LauncherController::OnCreate() {
 
 void LauncherController::Initialize() {
   if (std::exchange(initialized_, true) || IsDesignTime()) return;
-  template_ = FindTemplate();
-  if (!template_) return Log("Error: Template launcher not found.");
-  DeleteLayerAll();
-  while (LauncherCount() < EvaluateLauncherCount()) AddLauncher();
+  if (!SetupLauncherController()) return Log("Error: Template launcher not found.");
   UpdatePages();
 
   transition_.emplace(Transition, *this, static_cast<ITransitionTarget&>(*this), kLauncherTransition);
@@ -69,6 +66,14 @@ void LauncherController::Subscribe() {
 }
 
 // ---- Pages
+
+bool LauncherController::SetupLauncherController() {
+  template_ = FindTemplate();
+  if (!template_) return false;
+  DeleteLayerAll();
+  while (LauncherCount() < EvaluateLauncherCount()) AddLauncher();
+  return true;
+}
 
 Ref<Launcher> LauncherController::FindTemplate() {
   const Ref<Launcher> block = FindNode(kLauncherBlock);
@@ -121,6 +126,19 @@ void LauncherController::DeleteLastLauncher() {
 
 Ref<Launcher> LauncherController::GetLauncherByIndex(int index) const {
   return index >= 1 && index <= LauncherCount() ? pages_[index - 1] : Ref<Launcher>();
+}
+
+Launcher::Range LauncherController::GetItemRange(int index) {
+  return {LauncherPositions::FirstOf(index), LauncherPositions::LastOf(index)};
+}
+
+Ref<Launcher> LauncherController::GetOwnerLauncher(int position) const {
+  return position < 1 ? Ref<Launcher>() : GetLauncherByIndex(LauncherPositions::PageOf(position));
+}
+
+void LauncherController::MoveLauncherController(float dx, float dy) {
+  for (const LayerRef& page : GetLayers())
+    page.SetPosition(page.GetPosition().x + dx, page.GetPosition().y + dy, 0);
 }
 
 void LauncherController::UpdatePages() {
@@ -195,11 +213,11 @@ void LauncherController::AttachSheet(const LayerRef& sheet) {
   UpdateLauncherPositions();
 }
 
-void LauncherController::OnTransitionStart() {
+void LauncherController::NotifyLauncherMoveStart() {
   Events().OnLauncherMoveStart.BroadcastEvent(*this, CurrentLauncherIndex);
 }
 
-void LauncherController::OnTransitionMove(float x, float y) {
+void LauncherController::NotifyLauncherMove(float x, float y) {
   const bool vertical = Transition.ends_with(".Vert");
   const float length = vertical ? Height : Width;
   const float position = (CurrentLauncherIndex - 1) * length + (vertical ? y : x);
@@ -209,7 +227,11 @@ void LauncherController::OnTransitionMove(float x, float y) {
 
 void LauncherController::OnTransitionEnd() {
   UpdateLauncherPositions();
-  OnTransitionMove(0, 0);
+  NotifyLauncherMove(0, 0);
+  NotifyLauncherMoveEnd();
+}
+
+void LauncherController::NotifyLauncherMoveEnd() {
   Events().OnLauncherMoveEnd.BroadcastEvent(*this, CurrentLauncherIndex);
 }
 

@@ -36,6 +36,11 @@ class LauncherController : public HomeWidget, private ITransitionTarget {
   int LauncherCount() const { return pages_.size(); }
   // Nothing outside the range.
   Ref<Launcher> GetLauncherByIndex(int index) const;
+  // The positions of a page, and the page of a position.
+  static Launcher::Range GetItemRange(int index);
+  Ref<Launcher> GetOwnerLauncher(int position) const;
+  // Shifts the pages, until they are next put in their places.
+  void MoveLauncherController(float dx, float dy);
   void SetCurrentLauncherIndex(int index);
   // Without animation.
   void MoveToLauncher(int index);
@@ -57,6 +62,7 @@ class LauncherController : public HomeWidget, private ITransitionTarget {
 
  private:
   void Subscribe();
+  bool SetupLauncherController();
   Ref<Launcher> FindTemplate();
   int EvaluateLauncherCount() const;
   Ref<Launcher> AddLauncher();
@@ -80,11 +86,15 @@ class LauncherController : public HomeWidget, private ITransitionTarget {
   void SetCurrentSheetIndex(int index) override;
   void AttachSheet(const LayerRef& sheet) override;
   void DetachSheet(const LayerRef& sheet) override { RemoveLayer(sheet); }
-  void OnTransitionStart() override;
-  void OnTransitionMove(float x, float y) override;
+  void OnTransitionStart() override { NotifyLauncherMoveStart(); }
+  void OnTransitionMove(float x, float y) override { NotifyLauncherMove(x, y); }
   void OnTransitionEnd() override;
   bool IsCircular() const override { return Circular; }
   Vec2 GetSheetSize() const override { return {Width, Height}; }
+
+  void NotifyLauncherMoveStart();
+  void NotifyLauncherMove(float x, float y);
+  void NotifyLauncherMoveEnd();
 
   bool IsInPositionOrder() const;
   void ComeToRest();

@@ -5,6 +5,17 @@
 #include "launcher/LauncherController.h"
 
 namespace orvanta {
+namespace {
+
+// The icon glides to its cell from where it is seen now, which for the moved one is under the finger.
+void HandOver(const LayerRef& item, Launcher& from, Launcher& to) {
+  const Vec2 place = item.GetWorldPosition();
+  from.RemoveItem(item);
+  to.InsertItem(item);
+  item.SetWorldPosition(place);
+}
+
+}  // namespace
 
 bool LauncherController::IsInPositionOrder() const { return Home().appListSortKind == SORT_BY_INDEX; }
 
@@ -66,7 +77,7 @@ void LauncherController::ApplyChangesToUI() {
     const int from = LauncherPositions::PageOf(std::exchange(item->refIndex, position));
     const int to = LauncherPositions::PageOf(position);
     AddEmptyLaunchers(to - LauncherCount());
-    if (to != from) GetLauncherByIndex(to)->InsertItem(entry.itemLayer);
+    if (to != from) HandOver(entry.itemLayer, *GetLauncherByIndex(from), *GetOwnerLauncher(position));
     changedPages.insert({from, to});
   }
   for (int page : changedPages) GetLauncherByIndex(page)->RebuildLayoutCells();

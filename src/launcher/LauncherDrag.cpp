@@ -35,10 +35,13 @@ void Launcher::DisableIconMove() {
 void Launcher::InsertItem(const LayerRef& item) {
   const LayerRef list = GetListForm();
   if (item.GetParent() == list) return Log("Error: The item layer already exists.");
-  // It glides to its cell from where it is seen now, which for the moved icon is under the finger.
-  const Vec2 place = item.GetWorldPosition();
   list.AddLayer(item);
-  item.SetWorldPosition(place);
+}
+
+void Launcher::RemoveItem(const LayerRef& item) {
+  const LayerRef list = GetListForm();
+  if (item.GetParent() != list) return Log("Error: Unmanaged item layer.");
+  list.RemoveLayer(item);
 }
 
 // ---- The source of a drag
@@ -55,8 +58,7 @@ void Launcher::OnItemLongPress(const LayerRef& item, float x, float y) {
 
 void Launcher::DragCopy(const LayerRef& item, float x, float y) {
   const LayerRef list = GetListForm();
-  list.SetCanDrag(true);
-  list.SetMoveByChild(false);
+  DragSource::AllowItemDrag(list, true);
   const LayerRef copy = item.Duplicate();
   list.AddLayer(copy);
   HomeAppUtil::SetHomeItem(copy, {.refItemAppID = item.Find<HomeItem>()->refItemAppID});
@@ -121,7 +123,7 @@ bool Launcher::OnDragDrop(const DragEventArgs& args) {
 }
 
 void Launcher::MoveIconToPoint(const DragEventArgs& args) {
-  Controller->MoveItem(args.dragObject, GetItemIndexAt({args.x, args.y}));
+  Controller->MoveItem(args.dragObject, GetItemIndexByGridPos(GetGridPosByPosition({args.x, args.y})));
 }
 
 void Launcher::StartCountInEdge(Edge direction) {

@@ -288,6 +288,23 @@ TEST_F(TextDeskTest, EntriesThatCannotBeMadeAreSkippedButKept) {
   EXPECT_EQ(host().additions.AddShortcut(SampleAppID("mail")), "");
 }
 
+TEST_F(TextDeskTest, ALineStaysInTheHandWhileAppsChangeAndGo) {
+  StoreApps({"mail", "maps", "notes", "radio"});
+  Start();
+  Hold(CenterOf(App("notes")));
+  MoveTo({240, 130}, 100);
+  const LayerRef held = App("notes");
+  const Vec2 place = CenterOf(held);
+  Signal(AGENT_PACKAGE_CHANGED, "1\t" + SampleAppID("radio") + "\tWireless");
+  EXPECT_EQ(CenterOf(held), place);
+  Signal(AGENT_PACKAGE_REMOVED, "1\t" + SampleAppID("mail"));
+  ASSERT_EQ(engine.GetDraggingObject(), held);
+  Up();
+  Settle();
+  EXPECT_EQ(Stored(), Apps({"notes", "maps", "radio"}));
+  EXPECT_EQ(Lines(), (Texts{"Plai:Notes", "Auto:2. Maps", "Cent:Wireless"}));
+}
+
 TEST_F(TextDeskTest, TheBundledOneShowsTheStarterHomeAndLeavesRoomForMore) {
   options.starterHome = true;
   Reopen();
