@@ -49,8 +49,8 @@ void Launcher::RemoveItem(const LayerRef& item) {
 void Launcher::OnItemLongPress(const LayerRef& item, float x, float y) {
   // A key may have closed the launcher while the finger was down.
   if (inTransition_ || !IsShown()) return;
-  // On a page, the press has also tinted an icon that was gliding beneath this one.
-  HomeAppUtil::RestoreColor(IsPaging ? item.GetParent() : item);
+  // Among pages, the press has also tinted any icon that was gliding beneath this one.
+  HomeAppUtil::RestoreColor(Controller ? LayerRef(Controller) : item);
   if (Mode == MODE_NORMAL) return DragCopy(item, x, y);
   if (CanMoveIcon()) return DragIcon(item);
   GetHost().Android_RequestToast(MSG_CANNOT_MOVE_ICON);

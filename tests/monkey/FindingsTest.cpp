@@ -82,10 +82,10 @@ TEST_F(FindingsTest, AnIconBeneathTheOneThatIsPickedUpLosesItsTint) {
   StartHome("paged");
   Tap(CenterOf(Find("ModeIconLayer")));
   Settle();
-  // As while they glide to new cells.
-  const LayerRef list = Find("App_org.orvanta.alarm").GetParent();
-  list.GetLayer(0).SetPosition(list.GetLayer(1).GetPosition());
-  Hold(CenterOf(list.GetLayer(1)));
+  // As while one glides away to the next page.
+  const LayerRef alarm = Find("App_org.orvanta.alarm");
+  Find("LauncherController").FindLayer("App_org.orvanta.weather").SetWorldPosition(alarm.GetWorldPosition());
+  Hold(CenterOf(alarm));
   ASSERT_TRUE(engine.GetDraggingObject());
   Up();
   ExpectAllAtRest();
