@@ -80,7 +80,13 @@ Viewport Measure(SDL_Window* window, void (*getSize)(SDL_Window*, int*, int*)) {
 Window::Preparation::Preparation() : video_(ChooseVideo(Kind::kDesktop)) {
   ChooseContext(Kind::kDesktop);
   // A failure shows again, with its reason, when the window opens.
-  driver_ = std::async(std::launch::async, [] { SDL_GL_LoadLibrary(nullptr); });
+  driver_ = std::async(std::launch::async, [] { return SDL_GL_LoadLibrary(nullptr) == 0; });
+}
+
+Window::Preparation::~Preparation() {
+  if (!driver_.get()) return;
+  KeepDriverLoaded();
+  SDL_GL_UnloadLibrary();
 }
 
 Window::Window(Kind kind, Vec2 size)

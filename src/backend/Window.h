@@ -22,11 +22,12 @@ class Window {
   class Preparation {
    public:
     Preparation();
+    ~Preparation();
     void Finish() { driver_.wait(); }
 
    private:
     SdlSubsystem video_;
-    std::future<void> driver_;
+    std::future<bool> driver_;
   };
 
   // Throws std::runtime_error when there is no display or no such context.
