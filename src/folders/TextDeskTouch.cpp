@@ -33,10 +33,11 @@ void OnItemClick(const LayerRef& item) {
 }
 
 void OnItemLongPress(const LayerRef& item) {
-  item.GetParent().SetCanDrag(true);
   HomeAppUtil::RestoreColor(item);
+  // The long press may have picked up something else on its way here.
+  if (!item.GetEngine().SetDraggingObject(item)) return;
+  item.GetParent().SetCanDrag(true);
   item.SetSelect(true);
-  item.GetEngine().SetDraggingObject(item);
   if (FindStartable(item)) HomeOf(item).OpenShortcutMenu(item);
 }
 

@@ -1,7 +1,7 @@
 // What the monkey has found, each by the shortest way there.
 #include <gmock/gmock.h>
 
-#include "desk/DeskController.h"
+#include "folders/TextDesk.h"
 #include "monkey/Inspection.h"
 #include "support/HomeFixture.h"
 
@@ -87,6 +87,19 @@ TEST_F(FindingsTest, AnIconBeneathTheOneThatIsPickedUpLosesItsTint) {
   Find("LauncherController").FindLayer("App_org.orvanta.weather").SetWorldPosition(alarm.GetWorldPosition());
   Hold(CenterOf(alarm));
   ASSERT_TRUE(engine.GetDraggingObject());
+  Up();
+  ExpectAllAtRest();
+}
+
+TEST_F(FindingsTest, ALongPressOnTwoEntriesOfTheTextDeskPicksUpOne) {
+  for (const char* widget : {WIDGET_ID_CLOCK, WIDGET_ID_SEARCH})
+    profile().items.Append(Store::kExtra, TextDesk::CONTAINER_TEXT_DESK, ITEM_EXT_WIDGET, widget);
+  StartHome("folders");
+  const LayerRef clock = Find(WIDGET_ID_CLOCK);
+  Down(CenterOf(clock));
+  // As when another part's drag takes the touch in the same long press.
+  ASSERT_TRUE(engine.SetDraggingObject(Find(WIDGET_ID_SEARCH)));
+  clock.Send(ON_LONG_PRESS);
   Up();
   ExpectAllAtRest();
 }
