@@ -84,8 +84,8 @@ std::optional<GridCell> CellsTable::FindEmptyCell(GridSpan span) const {
   return origins.empty() ? std::nullopt : std::optional(origins.front());
 }
 
-std::optional<GridCell> CellsTable::FindAdjacentEmptyCell(const GridGeometry& grid, Vec2 point,
-                                                          GridSpan span) const {
+std::optional<GridCell> CellsTable::FindAdjacentEmptyCell2(const GridGeometry& grid, Vec2 point,
+                                                           GridSpan span) const {
   const std::vector<GridCell> origins = FreeOrigins(span);
   if (origins.empty()) return std::nullopt;
   const GridCell wanted = OriginAround(grid, point, span);

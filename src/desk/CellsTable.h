@@ -30,7 +30,7 @@ class CellsTable {
   // The first free block, row by row.
   std::optional<GridCell> FindEmptyCell(GridSpan span) const;
   // The block centred on the point, else the nearest one on the first ring around it that has any.
-  std::optional<GridCell> FindAdjacentEmptyCell(const GridGeometry& grid, Vec2 point, GridSpan span) const;
+  std::optional<GridCell> FindAdjacentEmptyCell2(const GridGeometry& grid, Vec2 point, GridSpan span) const;
 
  private:
   std::size_t IndexOf(int column, int row) const { return (row - 1) * size_.columns + column - 1; }

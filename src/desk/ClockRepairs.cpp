@@ -2,6 +2,7 @@
 
 #include "framework/Handlers.h"
 #include "home/ClockControllers.h"
+#include "home/HomeAppConst.h"
 
 namespace orvanta {
 namespace {
@@ -22,6 +23,12 @@ void TurnHands(const LayerRef& face) {
 }  // namespace
 
 void RegisterClockRepairs(Engine& engine) { RegisterHandler(engine, kAnalogTimerHandler, TurnHands); }
+
+void FixExtWidgetBug(const LayerRef& item, const std::string& widgetID) {
+  if (widgetID != WIDGET_ID_CLOCK) return;
+  FixClockBug(item);
+  ForceUpdateDigitalClock(item);
+}
 
 void FixClockBug(const LayerRef& clockLayer) {
   const LayerRef face = clockLayer.GetInlineCurrentPage().FindLayer("AnalogBackground");

@@ -1,7 +1,6 @@
 #include "desk/Desk.h"
 
 #include "desk/SampleIcons.h"
-#include "engine/LayoutRef.h"
 #include "framework/ClassRecord.h"
 #include "home/HomeAppUtil.h"
 

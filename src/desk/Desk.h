@@ -7,6 +7,7 @@
 
 #include "desk/CellsTable.h"
 #include "desk/IDeskDelegate.h"
+#include "engine/LayoutRef.h"
 #include "home/DragSource.h"
 #include "home/HomeWidget.h"
 
@@ -62,6 +63,8 @@ class Desk : public HomeWidget, public IDeskDelegate, public IDropTarget {
   // The block that the layer covers where it stands now.
   GridBlock GetGridRect(const LayerRef& item) const;
   LayerRef GetItemLayerInCell(GridBlock block, const LayerRef& excluded = {}) const;
+  // Where the drag layout brings the item back to.
+  std::optional<CellPose> FindOriginCell(const LayerRef& item) const;
 
   // ---- Items (DeskItems.cpp)
   void SetupDesk();
@@ -124,7 +127,8 @@ class Desk : public HomeWidget, public IDeskDelegate, public IDropTarget {
   bool FindItemTemplate();
   void MeasureNameLayer(const LayerRef& block);
   void LoadItem(Text itemID);
-  LayerRef CreateAppIconLayer(int itemType, Text appID);
+  LayerRef CreateAppIconLayer(int itemType, Text appID, GridCell cell);
+  LayerRef CreateAppIconLayer2(int itemType, Text appID);
   static void UpdateItemIconLayer(const LayerRef& item, Text iconPath);
   void UpdateItemNameLayer(const LayerRef& item, Text name) const;
   void UpdateItemLook(const LayerRef& item) const;
@@ -164,11 +168,14 @@ class Desk : public HomeWidget, public IDeskDelegate, public IDropTarget {
   void OnDDropMove(const LayerRef& item, const LayerRef& target, float x, float y);
   void OnDDropOver(const LayerRef& item, const LayerRef& target, float x, float y);
   void OnDDropEnd(const LayerRef& item, const LayerRef& target, float x, float y);
-  static void MakeFolderDropTarget(const LayerRef& icon, Text folderID);
   void MoveDeskItem(const LayerRef& item);
   void StoreCell(Text itemID, GridCell cell) const;
   bool AddDeskItemFromOtherParts(const LayerRef& source, Text appID, int itemType);
   void GlideFrom(const LayerRef& item, Vec2 point) const;
+  static void MakeFolderDropTarget(const LayerRef& icon);
+  static void FolderIcon_OnDragOver(const LayerRef& icon, const DragEventArgs& args);
+  static void FolderIcon_OnDragLeave(const LayerRef& icon);
+  static bool FolderIcon_OnDragDrop(const LayerRef& icon, DragEventArgs& args);
 
   LayerRef appIconTemplate_;
   float iconNameLayerWidth_ = 110;

@@ -105,7 +105,7 @@ void DeskController::AdoptSubLayers() {
   for (const LayerRef& layer : {rootLayer_, leftEdge_, rightEdge_}) AddLayer(layer);
   SetupEdge(leftEdge_, Edge::kLeft);
   SetupEdge(rightEdge_, Edge::kRight);
-  ShowEdges(false);
+  HideEdges();
 }
 
 void DeskController::PrepareDeskTemplate() {
@@ -119,6 +119,8 @@ void DeskController::PrepareDeskTemplate() {
 // ---- Building the desks
 
 void DeskController::SetupDeskController() {
+  // Finish the move first: the sheets are still in the transition's slots.
+  FinishMoveAtOnce();
   UpdatePropertiesFromOption();
   DeleteAllDesks();
   for (currentLoadingDesk_ = 1; currentLoadingDesk_ <= DeskCount; ++currentLoadingDesk_) {
@@ -126,6 +128,7 @@ void DeskController::SetupDeskController() {
     customPath.empty() ? CreateDesk(currentLoadingDesk_) : CreateCustomDesk(customPath);
   }
   currentLoadingDesk_ = 0;
+  if (IsRoom()) FitDesksToRoom();
   SetDesksVisible(desksVisible_);
   MoveToDesk(DefaultDesk);
   SetupIndicator();
@@ -165,8 +168,8 @@ void DeskController::CreateDesk(int deskIndex) {
   desks_.push_back({desk});
   if (!desk) return;
   rootLayer_.AddLayer(desk);
-  if (IsRoom()) Is3DRoom() ? AttachDeskToWallpaper(*desk) : ApplyIconLayout(*desk);
-  desk->OnCreate();
+  // A room gives the desk its grid first.
+  if (!IsRoom()) desk->OnCreate();
 }
 
 // The desk is listed before its scene loads, which registers the delegate.
@@ -191,9 +194,19 @@ LayerRef DeskController::GetDeskByIndex(int deskIndex) const {
   return deskIndex >= 1 && deskIndex <= std::ssize(desks_) ? desks_[deskIndex - 1].layer : LayerRef();
 }
 
+std::vector<Ref<Desk>> DeskController::GetNormalDesks() const {
+  std::vector<Ref<Desk>> desks;
+  for (const DeskEntry& entry : desks_) {
+    if (const Ref<Desk> desk = entry.layer) desks.push_back(desk);
+  }
+  return desks;
+}
+
 // ---- Options
 
-void DeskController::UpdatePropertiesFromOption() {
+std::vector<DeskController::Reset> DeskController::UpdatePropertiesFromOption() {
+  const std::pair desksBefore{DeskCount, useTextHome_};
+  const std::string transitionBefore = Transition;
   const auto number = [this](const char* key) { return Util::ToInteger(GetOption(*this, key)); };
   DeskCount =
       IsRoom() ? GetRoomDeskCount() : std::clamp(number("common:DeskCount"), kFewestDesks, kMostDesks);
@@ -202,9 +215,15 @@ void DeskController::UpdatePropertiesFromOption() {
     Transition = std::move(name);
   useTextHome_ = Util::ToBoolean(GetOption(*this, "common:useTextHome"), true);
   indicatorOption_ = number("common:ScreenIndicator");
+
+  std::vector<Reset> resets;
+  if (desksBefore != std::pair{DeskCount, useTextHome_}) resets.push_back(RESET_DESK_CONTROLLER);
+  if (transitionBefore != Transition) resets.push_back(RESET_TRANSITION);
+  return resets;
 }
 
 void DeskController::SetupTransition() {
+  FinishMoveAtOnce();
   if (!normalModeTransController_ || normalModeTransController_->transitionName() != Transition) {
     if (normalModeTransController_) normalModeTransController_->Free();
     normalModeTransController_ = std::make_unique<TransitionController>(Transition, *this, *this);
@@ -215,7 +234,6 @@ void DeskController::SetupTransition() {
 }
 
 void DeskController::HandleSettingChanged(int signal) {
-  // Finish the move first: the sheets are still in the transition's slots.
   FinishMove();
   if (signal == SETTING_SCREEN_CONFIG) ApplyScreenOptions();
   if (signal == SETTING_WALLPAPER_CHANGED || signal == AGENT_WALLPAPER_THEME_APPLIED) ApplyWallpaperChange();
@@ -223,10 +241,8 @@ void DeskController::HandleSettingChanged(int signal) {
 }
 
 void DeskController::ApplyScreenOptions() {
-  const std::pair before{DeskCount, useTextHome_};
-  UpdatePropertiesFromOption();
-  if (before != std::pair{DeskCount, useTextHome_}) SetupDeskController();
-  SetupTransition();
+  for (const Reset reset : UpdatePropertiesFromOption())
+    reset == RESET_DESK_CONTROLLER ? SetupDeskController() : SetupTransition();
   UpdateIndicatorVisibility();
 }
 
@@ -234,6 +250,7 @@ void DeskController::ApplyWallpaperChange() {
   // The desks of a 3D room went with its scene.
   const bool lostDesks = std::ranges::any_of(desks_, [](const DeskEntry& desk) { return !desk.layer; });
   if (Is3DRoom() && lostDesks) {
+    FinishMoveAtOnce();
     const int shown = CurrentDeskIndex;
     SetupDeskController();
     MoveToDesk(shown);

@@ -79,6 +79,7 @@ class DeskController : public HomeWidget, public IDeskController, public ITransi
     std::shared_ptr<IDeskDelegate> delegate;
   };
   enum class Edge { kLeft, kRight };
+  enum Reset { RESET_DESK_CONTROLLER = 1, RESET_TRANSITION };
 
   // Set-up and options (DeskController.cpp)
   void OnUpdate(float frameTime);
@@ -88,11 +89,13 @@ class DeskController : public HomeWidget, public IDeskController, public ITransi
   void SetupDeskController();
   void AdoptSubLayers();
   void PrepareDeskTemplate();
-  void UpdatePropertiesFromOption();
+  // Answers what the changes call for, in order.
+  std::vector<Reset> UpdatePropertiesFromOption();
   std::string FindCustomDeskFile(int deskIndex) const;
   Ref<Desk> CopyDeskTemplate(const SceneRef& scene, int deskIndex) const;
   void CreateDesk(int deskIndex);
   void CreateCustomDesk(const std::string& customPath);
+  std::vector<Ref<Desk>> GetNormalDesks() const;
   void DeleteAllDesks();
   void SetupTransition();
   void HandleSettingChanged(int signal);
@@ -101,16 +104,29 @@ class DeskController : public HomeWidget, public IDeskController, public ITransi
 
   // Handing events on (DeskRouting.cpp)
   void LinkHomeApplicationEventHandlers();
+  static bool IsCustomDesk(const LayerRef& desk) { return desk && !desk.As<Desk>(); }
   IDeskDelegate* FindDelegate(int deskIndex) const;
   void ExecuteMethodToAllDesk(const std::function<void(IDeskDelegate&)>& method) const;
+  // Answers false, 0 or nothing when there is no desk to ask.
+  template <class Result, class... Parameters, class... Args>
+  Result ExecuteFunctionToDesk(Result (IDeskDelegate::*operation)(Parameters...), int deskIndex,
+                               const Args&... args) const;
+  void HandleHomeItemBeginDrag(const LayerRef& source, const LayerRef& item, float x, float y);
+  void HandleHomeItemEndDrag(const LayerRef& source, const LayerRef& item, float x, float y);
+  void HandleScreenMove(const LayerRef& sender, bool isVertical, float currentPos, float total,
+                        int deskCount);
 
   // DeskPaging.cpp
   TransitionController* GetTransitionController() const;
   bool IsMoving() const;
+  // After the transition's end animation, when it has one.
   void FinishMove();
+  // For when the desks or the transition are about to change under the move.
+  void FinishMoveAtOnce();
   void MoveAnimated(void (TransitionController::*move)());
   void SetCurrentDeskIndex(int newIndex);
   void UpdateDeskPositions();
+  void NotifyScreenMoveStart();
   void NotifyScreenMove(Vec2 offset);
   void NotifyScreenMoveEnd();
   Vec2 GetTouchEventArguments(float x, float y) const;
@@ -123,20 +139,24 @@ class DeskController : public HomeWidget, public IDeskController, public ITransi
   void OnShow();
   LayerRef FindIndicator() const;
   void SetupIndicator();
+  void FixIndicatorWidget();
   void UpdateIndicatorVisibility();
   void SetDesksVisible(bool visible);
   void HandleKeyDown(int key);
   void HandleMultiTouchDown(float x1, float y1, float x2, float y2);
   void HandleMultiTouchMove(float x1, float y1, float x2, float y2);
+  void HandleMultiTouchUp() { PreventTransition = false; }
 
   // Paging at the edges while an item is dragged (DeskEdges.cpp)
   void SetupEdge(const LayerRef& layer, Edge edge);
-  void ShowEdges(bool show);
+  void ShowEdges();
+  void HideEdges();
   void KeepingDraggedItemInPlace(const std::function<void()>& moveDesks);
-  void EnterEdge(Edge edge);
-  void LeaveEdge();
-  bool DropBeneathEdge(const LayerRef& layer, DragEventArgs& args);
+  void HandleEdgeOnDragOver(Edge edge, const DragEventArgs& args);
+  void HandleEdgeOnDragLeave();
+  bool HandleEdgeOnDragDrop(const LayerRef& layer, DragEventArgs& args);
   void StartCountInEdge();
+  void EndCountInEdge() { KillTimer(TIMER_ID_DRAGGING_IN_EDGE); }
   void CountInEdge();
 
   // What the theme's template changes (DeskTemplates.cpp)
@@ -145,8 +165,9 @@ class DeskController : public HomeWidget, public IDeskController, public ITransi
   bool IsFolderHome() const { return Home().currentTemplate == TEMPLATE_FOLDER_HOME; }
   int GetRoomDeskCount() const;
   int GetFolderDeskIndex() const { return useTextHome_ ? 2 : 1; }
-  void ApplyIconLayout(Desk& desk) const;
-  void AttachDeskToWallpaper(Desk& desk) const;
+  void FitDesksToRoom() const;
+  void ApplyIconLayout() const;
+  void AttachDesksToWallpaper() const;
   void Ext_Initialize();
   void Ext_HandleScreenMove(float currentPos);
   void FadeUnderlay(float currentPos);

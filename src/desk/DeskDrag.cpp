@@ -1,7 +1,6 @@
 #include <cmath>
 
 #include "desk/Desk.h"
-#include "engine/LayoutRef.h"
 #include "home/HomeAppUtil.h"
 
 namespace orvanta {
@@ -10,6 +9,10 @@ namespace {
 constexpr float kMenuClosingDistance = 30;
 constexpr char kDefaultFolderImage[] = "*/shared/widgets/android/images/ic_launcher_folder.png";
 enum FolderLook { kFolderAtRest, kFolderOpen };
+
+std::string FolderImage(const LayerRef& icon, FolderLook look) {
+  return HostOf(icon).Android_GetFolderIcon(icon.Ensure<HomeItem>().refItemAppID, look);
+}
 
 }  // namespace
 
@@ -110,24 +113,31 @@ void Desk::GlideFrom(const LayerRef& item, Vec2 point) const {
 
 // ---- Folder icons as targets
 
-void Desk::MakeFolderDropTarget(const LayerRef& icon, Text folderID) {
-  const auto image = [=](FolderLook look) { return HostOf(icon).Android_GetFolderIcon(folderID, look); };
-  const auto close = [=](const DragEventArgs&) { UpdateItemIconLayer(icon, image(kFolderAtRest)); };
-  const auto open = [=](const DragEventArgs& args) {
-    // Only the default image has an open look.
-    if (IsAppOrShortcut(args.objectType) && image(kFolderAtRest) == kDefaultFolderImage)
-      UpdateItemIconLayer(icon, image(kFolderOpen));
-  };
-  const auto take = [=](DragEventArgs& args) {
-    close(args);
-    if (!IsAppOrShortcut(args.objectType)) return false;
-    // What the store refuses stays with its source.
-    if (HostOf(icon).Android_AddFolderItem(folderID, args.objectType, args.appID).empty()) return false;
-    args.operation = DropOperation::kDelete;
-    return true;
-  };
-  AttachDropTarget(icon, {.over = open, .leave = close, .drop = take});
+void Desk::MakeFolderDropTarget(const LayerRef& icon) {
+  AttachDropTarget(icon, {.over = std::bind_front(FolderIcon_OnDragOver, icon),
+                          .leave = [icon](const DragEventArgs&) { FolderIcon_OnDragLeave(icon); },
+                          .drop = std::bind_front(FolderIcon_OnDragDrop, icon)});
   icon.SetCanDrop(true);
+}
+
+// Only the default image has an open look.
+void Desk::FolderIcon_OnDragOver(const LayerRef& icon, const DragEventArgs& args) {
+  if (IsAppOrShortcut(args.objectType) && FolderImage(icon, kFolderAtRest) == kDefaultFolderImage)
+    UpdateItemIconLayer(icon, FolderImage(icon, kFolderOpen));
+}
+
+void Desk::FolderIcon_OnDragLeave(const LayerRef& icon) {
+  UpdateItemIconLayer(icon, FolderImage(icon, kFolderAtRest));
+}
+
+bool Desk::FolderIcon_OnDragDrop(const LayerRef& icon, DragEventArgs& args) {
+  FolderIcon_OnDragLeave(icon);
+  if (!IsAppOrShortcut(args.objectType)) return false;
+  // What the store refuses stays with its source.
+  if (HostOf(icon).Android_AddFolderItem(RecordOf(icon).refItemAppID, args.objectType, args.appID).empty())
+    return false;
+  args.operation = DropOperation::kDelete;
+  return true;
 }
 
 }  // namespace orvanta

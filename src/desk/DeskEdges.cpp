@@ -11,20 +11,22 @@ constexpr int kTicksBeforePaging = 21;
 
 void DeskController::SetupEdge(const LayerRef& layer, Edge edge) {
   if (!layer) return;
-  const auto over = [this, edge](const DragEventArgs& args) {
-    if (!args.appID.empty()) EnterEdge(edge);
-  };
-  AttachDropTarget(layer, {.over = over,
-                           .leave = [this](const DragEventArgs&) { LeaveEdge(); },
-                           .drop = [this, layer](DragEventArgs& args) { return DropBeneathEdge(layer, args); }});
+  AttachDropTarget(layer, {.over = std::bind_front(&DeskController::HandleEdgeOnDragOver, this, edge),
+                           .leave = [this](const DragEventArgs&) { HandleEdgeOnDragLeave(); },
+                           .drop = std::bind_front(&DeskController::HandleEdgeOnDragDrop, this, layer)});
   layer.SetSelectable(true);
   layer.SetCanDrop(true);
 }
 
-void DeskController::ShowEdges(bool show) {
-  leftEdge_.SetVisible(show);
-  rightEdge_.SetVisible(show);
-  if (!show) LeaveEdge();
+void DeskController::ShowEdges() {
+  leftEdge_.SetVisible(true);
+  rightEdge_.SetVisible(true);
+}
+
+void DeskController::HideEdges() {
+  leftEdge_.SetVisible(false);
+  rightEdge_.SetVisible(false);
+  HandleEdgeOnDragLeave();
 }
 
 // A dragged item is its desk's child, and would slide away from the finger with it.
@@ -35,20 +37,21 @@ void DeskController::KeepingDraggedItemInPlace(const std::function<void()>& move
   dragged.SetWorldPosition(place);
 }
 
-void DeskController::EnterEdge(Edge edge) {
-  if (enteredEdge_) return;
+void DeskController::HandleEdgeOnDragOver(Edge edge, const DragEventArgs& args) {
+  if (args.appID.empty() || enteredEdge_) return;
   enteredEdge_ = edge;
   StartCountInEdge();
 }
 
-void DeskController::LeaveEdge() {
+void DeskController::HandleEdgeOnDragLeave() {
   enteredEdge_.reset();
-  KillTimer(TIMER_ID_DRAGGING_IN_EDGE);
+  EndCountInEdge();
 }
 
-bool DeskController::DropBeneathEdge(const LayerRef& layer, DragEventArgs& args) {
+// The drop lands on what lies beneath the edge.
+bool DeskController::HandleEdgeOnDragDrop(const LayerRef& layer, DragEventArgs& args) {
   if (args.appID.empty()) return false;
-  ShowEdges(false);
+  HideEdges();
   const LayerRef beneath = GetEngine().FindNextDropTarget(layer);
   IDropTarget* target = FindDropTarget(beneath);
   const Vec2 point = beneath.WorldToLocal(layer.LocalToWorld({args.x, args.y}));
@@ -64,7 +67,7 @@ void DeskController::StartCountInEdge() {
 
 void DeskController::CountInEdge() {
   if (++ticksInEdge_ < kTicksBeforePaging) return;
-  KillTimer(TIMER_ID_DRAGGING_IN_EDGE);
+  EndCountInEdge();
   // The end of a move starts the count again.
   if (IsMoving()) return;
   SetTransitionMode(TRANS_MODE_EDIT);

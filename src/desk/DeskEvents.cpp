@@ -52,6 +52,8 @@ void Desk::OnItemLongPress(const LayerRef& item, Vec2 point) {
   SendWidgetTouch(item, kWidgetCancel, point);
   if (isInTransition_) return;
   HomeAppUtil::UndoTint(item);
+  // In the 3D room the depth is the wall's, and stays: making up for it would push the item off its place.
+  if (Home().currentTemplate != TEMPLATE_3DROOM) HomeAppUtil::MoveToZ0(item);
   if (!GetEngine().SetDraggingObject(item)) return;
   AllowDrag(true);
   item.SetSelect(true);

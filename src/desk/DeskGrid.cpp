@@ -15,11 +15,14 @@ void Desk::SetGrid(GridSpan cells, GridMargins margins) {
   RightMargin = margins.right;
 }
 
-GridGeometry Desk::GetLayoutFactors() const { return GridGeometry::Divide(GetSize(), GetMargins(), GridX, GridY); }
+GridGeometry Desk::GetLayoutFactors() const {
+  return GridGeometry::Divide(GetSize(), GetMargins(), GridX, GridY);
+}
 
 GridSpan Desk::GetItemLayerCellSize(const LayerRef& item) const {
   const HomeItem* record = item.Find<HomeItem>();
-  const bool isWidget = record && (record->refItemType == ITEM_WIDGET || record->refItemType == ITEM_EXT_WIDGET);
+  const bool isWidget =
+      record && (record->refItemType == ITEM_WIDGET || record->refItemType == ITEM_EXT_WIDGET);
   return isWidget ? GetLayoutFactors().SpanOf(item.GetSize()) : GridSpan{};
 }
 
@@ -43,8 +46,9 @@ CellsTable Desk::GetCellsTable(const LayerRef& excluded) const {
   return cells;
 }
 
-std::optional<GridCell> Desk::FindAdjacentEmptyCell(Vec2 point, GridSpan span, const LayerRef& excluded) const {
-  return GetCellsTable(excluded).FindAdjacentEmptyCell(GetLayoutFactors(), point, span);
+std::optional<GridCell> Desk::FindAdjacentEmptyCell(Vec2 point, GridSpan span,
+                                                    const LayerRef& excluded) const {
+  return GetCellsTable(excluded).FindAdjacentEmptyCell2(GetLayoutFactors(), point, span);
 }
 
 GridBlock Desk::GetGridRect(const LayerRef& item) const {
@@ -59,6 +63,10 @@ LayerRef Desk::GetItemLayerInCell(GridBlock block, const LayerRef& excluded) con
     if (item != excluded && (covered.Contains(block) || block.Contains(covered))) return item;
   }
   return {};
+}
+
+std::optional<CellPose> Desk::FindOriginCell(const LayerRef& item) const {
+  return GetLayout().GetOriginCell(GetLayerIndex(item));
 }
 
 }  // namespace orvanta

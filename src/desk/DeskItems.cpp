@@ -45,7 +45,8 @@ void Desk::SetupDesk() {
   if (!FindItemTemplate()) return Log("Error: Template desk icon layer not found.");
   FindSubLayer("IconSite").SetVisible(false);
   for (const LayerRef& child : GetLayers()) DeleteItemLayer(child);
-  for (Text itemID : Util::SplitStringWithTab(GetHost().Android_GetDeskItems(GetDeskIndex()))) LoadItem(itemID);
+  for (Text itemID : Util::SplitStringWithTab(GetHost().Android_GetDeskItems(GetDeskIndex())))
+    LoadItem(itemID);
 }
 
 bool Desk::FindItemTemplate() {
@@ -61,7 +62,8 @@ bool Desk::FindItemTemplate() {
 }
 
 void Desk::MeasureNameLayer(const LayerRef& block) {
-  if (const LayerRef name = block.FindLayer(HomeAppUtil::kAppNameLayer)) iconNameLayerWidth_ = name.GetWidth();
+  if (const LayerRef name = block.FindLayer(HomeAppUtil::kAppNameLayer))
+    iconNameLayerWidth_ = name.GetWidth();
 }
 
 void Desk::LoadItem(Text itemID) {
@@ -75,14 +77,20 @@ void Desk::LoadItem(Text itemID) {
   } else if (record.refItemType == ITEM_EXT_WIDGET) {
     if (const LayerRef item = CreateExtWidgetLayer(record.refItemAppID))
       FillDeskItemInfo(item, record, {cell, GetExtWidgetSpan(item)});
-  } else if (IsIconType(record.refItemType) && GetEmptyCellsTable().IsAllowedPlace({cell})) {
-    FillDeskItemInfo(CreateAppIconLayer(record.refItemType, record.refItemAppID), record, {cell});
+  } else if (IsIconType(record.refItemType)) {
+    if (const LayerRef item = CreateAppIconLayer(record.refItemType, record.refItemAppID, cell))
+      FillDeskItemInfo(item, record, {cell});
   }
 }
 
 // ---- Item layers
 
-LayerRef Desk::CreateAppIconLayer(int itemType, Text appID) {
+// An icon that is stored outside the grid is not shown, and so is safe from the repair.
+LayerRef Desk::CreateAppIconLayer(int itemType, Text appID, GridCell cell) {
+  return GetEmptyCellsTable().IsAllowedPlace({cell}) ? CreateAppIconLayer2(itemType, appID) : LayerRef();
+}
+
+LayerRef Desk::CreateAppIconLayer2(int itemType, Text appID) {
   const LayerRef item = appIconTemplate_.Duplicate();
   if (!item) return {};
   AddLayer(item);
@@ -90,12 +98,13 @@ LayerRef Desk::CreateAppIconLayer(int itemType, Text appID) {
   HomeAppUtil::SetHomeItem(item, {kTempID, itemType, appID});
   UpdateItemLook(item);
   if (IsAppOrShortcut(itemType)) HomeAppUtil::UpdateBadgeInformation(item, appID);
-  if (itemType == ITEM_FOLDER) MakeFolderDropTarget(item, appID);
+  if (itemType == ITEM_FOLDER) MakeFolderDropTarget(item);
   return item;
 }
 
 void Desk::UpdateItemIconLayer(const LayerRef& item, Text iconPath) {
-  if (!HomeAppUtil::UpdateItemIconLayer(item, iconPath)) item.Log(">> icon path length is 0: for " + item.GetName());
+  if (!HomeAppUtil::UpdateItemIconLayer(item, iconPath))
+    item.Log(">> icon path length is 0: for " + item.GetName());
 }
 
 void Desk::UpdateItemNameLayer(const LayerRef& item, Text name) const {
@@ -133,7 +142,8 @@ void Desk::ArrangeDesk() {
     item.SetPosition(position.x, position.y, 0);
     item.SetScale(ItemScale, ItemScale, 1);
     const HomeItem& record = RecordOf(item);
-    if (record.refItemType == ITEM_WIDGET) ReportWidgetPosition(record.refItemAppID, position, item.GetSize());
+    if (record.refItemType == ITEM_WIDGET)
+      ReportWidgetPosition(record.refItemAppID, position, item.GetSize());
   }
 }
 
@@ -150,7 +160,7 @@ void Desk::Rearrange() {
 // ---- Adding and deleting
 
 LayerRef Desk::AddIcon(int itemType, Text appID, Vec2 pos) {
-  const LayerRef item = CreateAppIconLayer(itemType, appID);
+  const LayerRef item = CreateAppIconLayer2(itemType, appID);
   return item && AddItem(item, itemType, appID, pos, {}) ? item : LayerRef();
 }
 
@@ -228,7 +238,7 @@ std::optional<GridCell> Desk::FindRepairedCell(const LayerRef& item, bool allGiv
   const CellsTable cells = GetCellsTable(item);
   if (cells.ExistsCellsSpace(block)) return block.origin;
   const GridGeometry grid = GetLayoutFactors();
-  return cells.FindAdjacentEmptyCell(grid, grid.GetPositionByGridPos(block.origin), block.span);
+  return cells.FindAdjacentEmptyCell2(grid, grid.GetPositionByGridPos(block.origin), block.span);
 }
 
 void Desk::ApplyThemeSettings() {

@@ -30,6 +30,10 @@ bool DeskController::IsMoving() const {
 }
 
 void DeskController::FinishMove() {
+  if (IsMoving()) KeepingDraggedItemInPlace([this] { GetTransitionController()->EndTransitionMode(); });
+}
+
+void DeskController::FinishMoveAtOnce() {
   if (IsMoving()) KeepingDraggedItemInPlace([this] { GetTransitionController()->EndTransitionModeImpl(); });
 }
 
@@ -40,12 +44,14 @@ void DeskController::MoveAnimated(void (TransitionController::*move)()) {
 }
 
 void DeskController::MoveToDesk(int deskIndex) {
-  FinishMove();
+  FinishMoveAtOnce();
   PreventTransition = false;
   KeepingDraggedItemInPlace([&] {
     SetCurrentSheetIndex(deskIndex);
+    NotifyScreenMove({});
     NotifyScreenMoveEnd();
   });
+  GetHost().Agent_SetCurrentDeskID(CurrentDeskIndex);
 }
 
 void DeskController::SetCurrentDeskIndex(int newIndex) {
@@ -60,6 +66,10 @@ void DeskController::UpdateDeskPositions() {
     GetDeskByIndex(deskIndex).SetPosition((deskIndex - CurrentDeskIndex) * kDeskSpacing * Width, 0, 0);
 }
 
+void DeskController::NotifyScreenMoveStart() {
+  Events().OnScreenMoveStart.BroadcastEvent(*this, CurrentDeskIndex, DeskCount);
+}
+
 // A vertical move is reported on the horizontal scale: the wallpaper only scrolls sideways.
 void DeskController::NotifyScreenMove(Vec2 offset) {
   const TransitionController* transition = GetTransitionController();
@@ -70,7 +80,6 @@ void DeskController::NotifyScreenMove(Vec2 offset) {
 }
 
 void DeskController::NotifyScreenMoveEnd() {
-  NotifyScreenMove({});
   Events().OnScreenMoveEnd.BroadcastEvent(*this, CurrentDeskIndex, DeskCount);
 }
 
@@ -89,7 +98,7 @@ bool DeskController::CanBounce(SheetEnd end) const {
 void DeskController::OnTransitionStart() {
   fingerMove_ = true;
   UpdateIndicatorVisibility();
-  Events().OnScreenMoveStart.BroadcastEvent(*this, CurrentDeskIndex, DeskCount);
+  NotifyScreenMoveStart();
 }
 
 void DeskController::OnTransitionMove(float x, float y) { NotifyScreenMove({x, y}); }
@@ -100,6 +109,7 @@ void DeskController::OnTransitionEnd() {
   fingerMove_ = false;
   UpdateIndicatorVisibility();
   SetTransitionMode(TRANS_MODE_NORMAL);
+  NotifyScreenMove({});
   NotifyScreenMoveEnd();
 }
 
@@ -144,7 +154,7 @@ void DeskController::OnLongPress(float x, float y) {
 }
 
 void DeskController::OnAnimationEnd(const std::string& name) {
-  if (TransitionController* transition = GetTransitionController()) transition->OnAnimationEnd(name);
+  if (IsMoving()) KeepingDraggedItemInPlace([&] { GetTransitionController()->OnAnimationEnd(name); });
 }
 
 // ---- The page dots, and hiding the desks
@@ -160,17 +170,21 @@ void DeskController::OnShow() {
 
 void DeskController::SetupIndicator() {
   indicatorWidget_ = FindIndicator();
+  // First, or ten desks would share nine dots.
+  FixIndicatorWidget();
   if (auto* indicator = indicatorWidget_.As<ScreenIndicator>()) {
-    // First, or ten desks would share nine dots.
-    indicator->IsDeskIndicator = true;
     indicator->SetPageCount(DeskCount);
     indicator->SetActivePage(CurrentDeskIndex);
   }
+  indicatorWidget_.SetVisible(indicatorVisible_);
+  UpdateIndicatorVisibility();
+}
+
+void DeskController::FixIndicatorWidget() {
+  if (auto* indicator = indicatorWidget_.As<ScreenIndicator>()) indicator->IsDeskIndicator = true;
   indicatorWidget_.SetPosition(kIndicatorPosition);
   indicatorWidget_.SetTransparent(0);
   indicatorWidget_.SetFill(false);
-  indicatorWidget_.SetVisible(indicatorVisible_);
-  UpdateIndicatorVisibility();
 }
 
 // The layer's other switch belongs to the fades of the folder home.
@@ -195,7 +209,7 @@ void DeskController::HandleKeyDown(int key) {
 
 void DeskController::HandleMultiTouchDown(float x1, float y1, float x2, float y2) {
   PreventTransition = true;
-  if (IsMoving()) GetTransitionController()->EndTransitionMode();
+  FinishMove();
   pinchStart_ = Apart(x1, y1, x2, y2);
   // The first finger may have tinted an item.
   HomeAppUtil::RestoreColor(GetDeskByIndex(CurrentDeskIndex));

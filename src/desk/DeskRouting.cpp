@@ -2,27 +2,17 @@
 #include "desk/DeskController.h"
 
 namespace orvanta {
-namespace {
-
-// Answers `Result()` when there is no desk to ask.
-template <class Result, class... Parameters, class... Args>
-Result Ask(IDeskDelegate* desk, Result (IDeskDelegate::*operation)(Parameters...), const Args&... args) {
-  return desk ? (desk->*operation)(args...) : Result();
-}
-
-}  // namespace
 
 void DeskController::RegisterCurrentDeskDelegate(std::shared_ptr<IDeskDelegate> deskDelegate) {
   const LayerRef desk = GetDeskByIndex(currentLoadingDesk_);
-  if (!desk || desk.As<Desk>() || !deskDelegate) return;
+  if (!IsCustomDesk(desk) || !deskDelegate) return;
   desks_[currentLoadingDesk_ - 1].delegate = deskDelegate;
   deskDelegate->InitializeDesk(currentLoadingDesk_);
 }
 
 IDeskDelegate* DeskController::FindDelegate(int deskIndex) const {
   const LayerRef layer = GetDeskByIndex(deskIndex);
-  if (Desk* desk = layer.As<Desk>()) return desk;
-  return layer ? desks_[deskIndex - 1].delegate.get() : nullptr;
+  return IsCustomDesk(layer) ? desks_[deskIndex - 1].delegate.get() : layer.As<Desk>();
 }
 
 void DeskController::ExecuteMethodToAllDesk(const std::function<void(IDeskDelegate&)>& method) const {
@@ -31,10 +21,34 @@ void DeskController::ExecuteMethodToAllDesk(const std::function<void(IDeskDelega
   }
 }
 
+template <class Result, class... Parameters, class... Args>
+Result DeskController::ExecuteFunctionToDesk(Result (IDeskDelegate::*operation)(Parameters...), int deskIndex,
+                                             const Args&... args) const {
+  IDeskDelegate* desk = FindDelegate(deskIndex);
+  return desk ? (desk->*operation)(args...) : Result();
+}
+
 bool DeskController::ExistsOrvantaWidget(const std::string& widgetID) {
   bool exists = false;
   ExecuteMethodToAllDesk([&](IDeskDelegate& desk) { exists = exists || desk.ExistsOrvantaWidget(widgetID); });
   return exists;
+}
+
+void DeskController::HandleHomeItemBeginDrag(const LayerRef& source, const LayerRef& item, float x, float y) {
+  ShowEdges();
+  ExecuteMethodToAllDesk([&](IDeskDelegate& desk) { desk.HandleHomeItemBeginDrag(source, item, x, y); });
+}
+
+void DeskController::HandleHomeItemEndDrag(const LayerRef& source, const LayerRef& item, float x, float y) {
+  HideEdges();
+  ExecuteMethodToAllDesk([&](IDeskDelegate& desk) { desk.HandleHomeItemEndDrag(source, item, x, y); });
+}
+
+void DeskController::HandleScreenMove(const LayerRef& sender, bool isVertical, float currentPos, float total,
+                                      int deskCount) {
+  ExecuteMethodToAllDesk(
+      [&](IDeskDelegate& desk) { desk.HandleScreenMove(sender, isVertical, currentPos, total, deskCount); });
+  Ext_HandleScreenMove(currentPos);
 }
 
 void DeskController::LinkHomeApplicationEventHandlers() {
@@ -48,10 +62,14 @@ void DeskController::LinkHomeApplicationEventHandlers() {
     };
   };
   const auto toCurrent = [this](auto operation) {
-    return [=, this](const auto&... args) { return Ask(FindDelegate(CurrentDeskIndex), operation, args...); };
+    return [=, this](const auto&... args) {
+      return ExecuteFunctionToDesk(operation, CurrentDeskIndex, args...);
+    };
   };
   const auto toNamed = [this](auto operation) {
-    return [=, this](int deskID, const auto&... args) { return Ask(FindDelegate(deskID), operation, args...); };
+    return [=, this](int deskID, const auto&... args) {
+      return ExecuteFunctionToDesk(operation, deskID, args...);
+    };
   };
   // A new item goes near the last long press.
   const auto withPlace = [this](auto route) {
@@ -62,14 +80,8 @@ void DeskController::LinkHomeApplicationEventHandlers() {
   on(events.OnFolderNameChanged, toAll(&D::HandleFolderNameChanged));
   on(events.OnShortcutCreated, withPlace(toCurrent(&D::HandleShortcutCreated)));
   on(events.OnOrvantaWidgetCreated, withPlace(toCurrent(&D::HandleOrvantaWidgetCreated)));
-  on(events.OnHomeItemBeginDrag, [=, this](const auto&... args) {
-    ShowEdges(true);
-    toAll(&D::HandleHomeItemBeginDrag)(args...);
-  });
-  on(events.OnHomeItemEndDrag, [=, this](const auto&... args) {
-    ShowEdges(false);
-    toAll(&D::HandleHomeItemEndDrag)(args...);
-  });
+  on(events.OnHomeItemBeginDrag, &DeskController::HandleHomeItemBeginDrag);
+  on(events.OnHomeItemEndDrag, &DeskController::HandleHomeItemEndDrag);
   on(events.OnCreateWidget, withPlace(toNamed(&D::HandleCreateWidget)));
   on(events.OnDeleteWidget, toCurrent(&D::HandleDeleteWidget));
   on(events.OnUpdateWidget, toCurrent(&D::HandleUpdateWidget));
@@ -83,17 +95,14 @@ void DeskController::LinkHomeApplicationEventHandlers() {
   on(events.OnPackageChanged, toAll(&D::HandlePackageChanged));
   on(events.OnShortcutRemoved, toAll(&D::HandleShortcutRemoved));
   on(events.OnScreenMoveStart, toAll(&D::HandleScreenMoveStart));
-  on(events.OnScreenMove, [=, this](const LayerRef& sender, bool isVertical, float pos, float total, int count) {
-    toAll(&D::HandleScreenMove)(sender, isVertical, pos, total, count);
-    Ext_HandleScreenMove(pos);
-  });
+  on(events.OnScreenMove, &DeskController::HandleScreenMove);
   on(events.OnScreenMoveEnd, toAll(&D::HandleScreenMoveEnd));
   on(events.OnDeskItemDeletedByAgent, toAll(&D::HandleDeskItemDeletedByAgent));
   on(events.OnUpdateMissedBadge, toAll(&D::HandleUpdateMissedBadge));
   on(events.OnKeyDown, &DeskController::HandleKeyDown);
   on(events.OnMultiTouchDown, &DeskController::HandleMultiTouchDown);
   on(events.OnMultiTouchMove, &DeskController::HandleMultiTouchMove);
-  on(events.OnMultiTouchUp, [this] { PreventTransition = false; });
+  on(events.OnMultiTouchUp, &DeskController::HandleMultiTouchUp);
 }
 
 }  // namespace orvanta

@@ -28,10 +28,7 @@ LayerRef Desk::CreateExtWidgetLayer(Text widgetID) {
 bool Desk::LoadExtWidget(const LayerRef& item, Text widgetID) const {
   const bool otherHome = Home().homeMode == HOME_MODE_ANOTHER;
   if (!HomeAppUtil::LoadExtWidgetWithPrefix(item, widgetID, otherHome ? "s" : "")) return false;
-  if (widgetID == WIDGET_ID_CLOCK) {
-    FixClockBug(item);
-    ForceUpdateDigitalClock(item);
-  }
+  FixExtWidgetBug(item, widgetID);
   return true;
 }
 

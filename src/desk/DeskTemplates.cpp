@@ -20,6 +20,17 @@ Ref<IconLayout> FindIconLayout(const Desk& desk) {
 
 GridSpan CellsOf(const IconLayout& layout) { return {layout.GetCellXCount(), layout.GetCellYCount()}; }
 
+// What the layout leaves of a desk's screen. The desks stand side by side, centred on the wallpaper.
+GridMargins MarginsAround(const IconLayout& layout, int deskIndex, int deskCount) {
+  const Vec2 deskCenter{(deskIndex - (deskCount + 1) / 2.0f) * kScreenWidth, 0};
+  const Box screen = Box::Around(deskCenter, {kScreenWidth, kScreenHeight});
+  const Box grid = Box::Around(layout.GetPosition().xy(), layout.GetSize());
+  return {.top = screen.max.y - grid.max.y,
+          .bottom = grid.min.y - screen.min.y,
+          .left = grid.min.x - screen.min.x,
+          .right = screen.max.x - grid.max.x};
+}
+
 }  // namespace
 
 // ---- Rooms
@@ -28,33 +39,38 @@ int DeskController::GetRoomDeskCount() const {
   return Home().homeMode == HOME_MODE_ANOTHER ? kOtherRoomDesks : kRoomDesks;
 }
 
-// In the flat room the desk's grid covers the layout. The desks stand side by side, centred on the wallpaper.
-void DeskController::ApplyIconLayout(Desk& desk) const {
-  const Ref<IconLayout> layout = FindIconLayout(desk);
-  if (!layout) return;
-  const Vec2 deskCenter{(desk.DeskIndex - (GetRoomDeskCount() + 1) / 2.0f) * kScreenWidth, 0};
-  const Box screen = Box::Around(deskCenter, {kScreenWidth, kScreenHeight});
-  const Box grid = Box::Around(layout.GetPosition().xy(), layout.GetSize());
-  desk.SetGrid(CellsOf(*layout), {.top = screen.max.y - grid.max.y,
-                                  .bottom = grid.min.y - screen.min.y,
-                                  .left = grid.min.x - screen.min.x,
-                                  .right = screen.max.x - grid.max.x});
-  desk.ItemScale = layout->ItemScale;
+// The items load last: against the template's grid, those in a larger room's outer cells would be lost.
+void DeskController::FitDesksToRoom() const {
+  Is3DRoom() ? AttachDesksToWallpaper() : ApplyIconLayout();
+  for (const Ref<Desk>& desk : GetNormalDesks()) desk->OnCreate();
 }
 
-// In the 3D room the desk hangs in the layout, and moves with the wallpaper from then on.
-void DeskController::AttachDeskToWallpaper(Desk& desk) const {
-  const Ref<IconLayout> layout = FindIconLayout(desk);
-  if (!layout) {
-    Log("Warning: IconLayout not found : " + std::to_string(desk.DeskIndex));
-    // With the switch that ShowDesks leaves alone.
-    return desk.SetOwnVisible(false);
+// In the flat room each desk's grid covers its layout.
+void DeskController::ApplyIconLayout() const {
+  for (const Ref<Desk>& desk : GetNormalDesks()) {
+    const Ref<IconLayout> layout = FindIconLayout(*desk);
+    if (!layout) continue;
+    desk->SetGrid(CellsOf(*layout), MarginsAround(*layout, desk->DeskIndex, DeskCount));
+    desk->ItemScale = layout->ItemScale;
   }
-  layout.AddLayer(desk);
-  desk.SetPosition({});
-  desk.SetSize(layout.GetWidth(), layout.GetHeight());
-  desk.SetGrid(CellsOf(*layout), {});
-  desk.iconLayout = layout;
+}
+
+// In the 3D room each desk hangs in its layout, and moves with the wallpaper from then on.
+void DeskController::AttachDesksToWallpaper() const {
+  for (const Ref<Desk>& desk : GetNormalDesks()) {
+    const Ref<IconLayout> layout = FindIconLayout(*desk);
+    if (!layout) {
+      Log("Warning: IconLayout not found : " + std::to_string(desk->DeskIndex));
+      // With the switch that ShowDesks leaves alone.
+      desk.SetOwnVisible(false);
+      continue;
+    }
+    layout.AddLayer(desk);
+    desk.SetPosition({});
+    desk.SetSize(layout.GetWidth(), layout.GetHeight());
+    desk->SetGrid(CellsOf(*layout), {});
+    desk->iconLayout = layout;
+  }
 }
 
 // ---- The folder home. Its underlay is the controller's own fill.
@@ -90,6 +106,8 @@ void DeskController::FadeIndicator(bool visible) {
       ->Play();
 }
 
-bool DeskController::CanDesksHiding() const { return !IsFolderHome() || CurrentDeskIndex != GetFolderDeskIndex(); }
+bool DeskController::CanDesksHiding() const {
+  return !IsFolderHome() || CurrentDeskIndex != GetFolderDeskIndex();
+}
 
 }  // namespace orvanta

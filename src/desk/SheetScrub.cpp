@@ -15,7 +15,7 @@ constexpr float kOvershoot = 0.02f;
 
 }  // namespace
 
-void SheetTouch::Drag(Vec2 point) {
+void SheetTouch::UpdateTouchValues(Vec2 point) {
   const Vec2 step = point - last_;
   last_ = point;
   moved_ = moved_ + step;

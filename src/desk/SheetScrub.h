@@ -20,7 +20,7 @@ class SheetTouch {
   explicit SheetTouch(bool vertical) : vertical_(vertical) {}
 
   void Press(Vec2 point) { last_ = point; }
-  void Drag(Vec2 point);
+  void UpdateTouchValues(Vec2 point);
   void Reset() { moved_ = {}; }
   void SetTravel(float travel);
 

@@ -36,7 +36,7 @@ TransitionController::TransitionController(std::string transitionName, LayerRef 
 // ---- Set-up
 
 void TransitionController::Initialize() {
-  Free();
+  DeleteOldTransition();
   const SceneRef scene = TransitionSceneOf(owner_);
   const LayerRef templateRoot = scene.FindPage(transitionName_).GetLayer(0);
   if (!templateRoot) return owner_.Log("Error: transition page not exists.");
@@ -53,7 +53,7 @@ void TransitionController::Initialize() {
   }
 }
 
-void TransitionController::Free() {
+void TransitionController::DeleteOldTransition() {
   EndTransitionModeImpl();
   for (const AnimationRef& animation : {animation_, startAnimation_, endAnimation_}) animation.Delete();
   hostLayer_.Delete();
@@ -153,6 +153,8 @@ void TransitionController::SetFrame(float frame) {
   animation_.SetFrame(frame);
 }
 
+void TransitionController::SetAnimFrameToHalf() { SetFrame(std::floor(Timeline().HalfFrame())); }
+
 // ---- Beginning and ending a move
 
 void TransitionController::BeginTransitionMode() {
@@ -168,7 +170,7 @@ void TransitionController::MoveBy(SheetRun run) {
   if (!initialized() || inTransition_ || NeighbourIndex(run.direction) == 0) return;
   run_ = run;
   BindSheets();
-  SetFrame(std::floor(Timeline().HalfFrame()));
+  SetAnimFrameToHalf();
   inTransition_ = inAutoTransition_ = true;
   owner_.GetEngine().RequestRedraw();
 }
@@ -206,7 +208,7 @@ void TransitionController::OnPress(float x, float y) {
 }
 
 void TransitionController::OnDrag(float x, float y) {
-  touch_.Drag({x, y});
+  touch_.UpdateTouchValues({x, y});
   if (touch_.BeginsMove()) BeginTransitionMode();
   if (inTransition_ && (!inAutoTransition_ || style_.scrubsWhileRunning)) UpdateAnimationFrameByTouch();
 }
@@ -239,16 +241,24 @@ void TransitionController::OnRelease() {
   owner_.GetEngine().RequestRedraw();
 }
 
+// ---- The run
+
 void TransitionController::OnUpdate(float frameTime) {
-  if (!inAutoTransition_) return;
+  if (inAutoTransition_) UpdateAnimationFrame(frameTime);
+  // The step that ends the move reports nothing.
+  if (inAutoTransition_) OnUpdateAnimationFrame();
+}
+
+void TransitionController::UpdateAnimationFrame(float frameTime) {
   const SheetTimeline timeline = Timeline();
   const float frame = timeline.Advance(animation_.GetFrame(), run_, frameTime);
   SetFrame(frame);
   if (frame == timeline.EndFrame(run_.direction)) EndTransitionMode();
   owner_.GetEngine().RequestRedraw();
-  if (!inAutoTransition_) return;
+}
 
-  const float offset = -timeline.TravelAt(frame);
+void TransitionController::OnUpdateAnimationFrame() {
+  const float offset = -Timeline().TravelAt(animation_.GetFrame());
   IsVerticalTransition() ? target_.OnTransitionMove(0, offset) : target_.OnTransitionMove(offset, 0);
 }
 

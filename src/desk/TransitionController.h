@@ -46,13 +46,12 @@ class TransitionController {
   void Initialize();
   // Ends a move and takes the host layer and the animations off the owner's page. A controller that lives as
   // long as its scene needs no Free.
-  void Free();
+  void Free() { DeleteOldTransition(); }
 
   const std::string& transitionName() const { return transitionName_; }
   bool initialized() const { return static_cast<bool>(animation_); }
-  // The sheets are in the slots; and the animation runs by itself.
+  // The sheets are in the slots.
   bool inTransition() const { return inTransition_; }
-  bool inAutoTransition() const { return inAutoTransition_; }
   bool IsVerticalTransition() const { return transitionName_.ends_with(".Vert"); }
 
   void BeginTransitionMode();
@@ -81,6 +80,7 @@ class TransitionController {
   };
   enum SlotName { kPrevious, kCurrent, kNext };
 
+  void DeleteOldTransition();
   void SetupHostLayer(const LayerRef& templateRoot);
   AnimationRef CopyAnimation(const SceneRef& scene, const std::string& name) const;
 
@@ -94,8 +94,11 @@ class TransitionController {
 
   void MoveBy(SheetRun run);
   void SetFrame(float frame);
+  void SetAnimFrameToHalf();
   float HoldAtEnds(float frame) const;
   void UpdateAnimationFrameByTouch();
+  void UpdateAnimationFrame(float frameTime);
+  void OnUpdateAnimationFrame();
 
   const std::string transitionName_;
   const LayerRef owner_;
@@ -109,6 +112,7 @@ class TransitionController {
   SheetTouch touch_;
   SheetRun run_;
   bool inTransition_ = false;
+  // The animation runs by itself.
   bool inAutoTransition_ = false;
 };
 

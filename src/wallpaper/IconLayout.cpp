@@ -25,7 +25,8 @@ ClassRecord IconLayout::Record() {
       .Property("Cells", &IconLayout::Cells, &IconLayout::RecalcEnables)
       .Fields({"Repeatable"}, "false")
       .Property("ItemScale", &IconLayout::ItemScale)
-      .Unhandled({ON_UPDATE});
+      .Unhandled({ON_UPDATE})
+      .Handler("_IconLayoutFitSize", &IconLayout::FitSize);
 }
 
 void IconLayout::OnCreate() {

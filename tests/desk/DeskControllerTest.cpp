@@ -129,6 +129,32 @@ TEST_F(DeskControllerTest, HomeGoesToTheDefaultDeskFromAnyState) {
   EXPECT_EQ(controller().CurrentDeskIndex, 3);
 }
 
+TEST_F(DeskControllerTest, ASettingEndsAMoveThroughItsEndAnimationUnlessItReplacesWhatMoves) {
+  const std::string mail = PutOnDesk(2, 1, 1, ITEM_APP, kMail);
+  const std::tuple<const char*, const char*, bool> cases[] = {{"common:ScreenIndicator", "1", true},
+                                                              {"common:DeskCount", "2", false},
+                                                              {"common:DeskTransition", "Cube", false}};
+  profile().SetOption("common:DefaultDesk", "2");
+  profile().SetOption("common:DeskTransition", "Flip");
+  StartAndListen();
+  bool moving = false;
+  home().events.OnScreenMoveStart.RegisterEventHandler(home().mainPage, [&] { moving = true; });
+  home().events.OnScreenMoveEnd.RegisterEventHandler(home().mainPage, [&] { moving = false; });
+
+  for (const auto& [key, value, waitsForTheEnd] : cases) {
+    SCOPED_TRACE(key);
+    Down({100, 600});
+    MoveTo({200, 600}, 50);
+    profile().SetOption(key, value);
+    home().events.OnSettingChanged.BroadcastEvent(SETTING_SCREEN_CONFIG);
+    EXPECT_EQ(moving, waitsForTheEnd);
+    Settle();
+    EXPECT_FALSE(moving);
+    Drop();
+    EXPECT_EQ(CenterOf(Item(mail)), Cell(1, 1));
+  }
+}
+
 TEST_F(DeskControllerTest, OptionsSetTheDesksAndTheirDots) {
   profile().SetOption("common:DefaultDesk", "9");
   profile().SetOption("common:ScreenIndicator", "1");

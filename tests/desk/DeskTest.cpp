@@ -173,6 +173,8 @@ TEST_F(DeskTest, AnItemFindsItsCellAgainAfterAnotherWentDuringItsDrag) {
   MoveTo(Cell(3, 2), 100);
   Signal(AGENT_PACKAGE_REMOVED, std::string("1\t") + kMaps);
   EXPECT_EQ(CenterOf(Item(mail)), Cell(3, 2));
+  EXPECT_EQ(WorldToScreen(desk(1).FindOriginCell(Item(mail)).value().pos.xy()), Cell(1, 1));
+  EXPECT_FALSE(desk(1).FindOriginCell(desk(2)));
   engine.CancelTouch();
   Settle();
   EXPECT_EQ(CenterOf(Item(mail)), Cell(1, 1));

@@ -53,7 +53,7 @@ TEST(CellsTable, FindsTheNearestFreeBlock) {
       {"", {0, 0}, {5, 1}, std::nullopt},
   };
   for (const auto& [cells, point, span, expected] : cases)
-    EXPECT_EQ(Table(cells).FindAdjacentEmptyCell(kGrid, point, span), expected) << cells << ' ' << point.x;
+    EXPECT_EQ(Table(cells).FindAdjacentEmptyCell2(kGrid, point, span), expected) << cells << ' ' << point.x;
 }
 
 TEST(CellsTable, FirstFitGoesRowByRowAndIgnoresWhatOverhangs) {

@@ -7,7 +7,7 @@ namespace {
 
 SheetTouch Dragged(std::initializer_list<Vec2> points, bool vertical = false) {
   SheetTouch touch(vertical);
-  for (Vec2 point : points) touch.Drag(point);
+  for (Vec2 point : points) touch.UpdateTouchValues(point);
   return touch;
 }
 
