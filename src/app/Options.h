@@ -7,11 +7,11 @@
 namespace orvanta {
 
 struct Options {
-  std::string data;    // the profile folder; "" for the user's own
-  std::string scene;   // "" for the home
-  std::string script;  // "-" for standard input
-  std::string theme;   // "" for the stored one
-  std::vector<std::string> apps;  // none for the sample and installed apps
+  std::string data;                   // the profile folder; "" for the user's own
+  std::string scene;                  // "" for the home
+  std::string script;                 // "-" for standard input
+  std::string theme;                  // "" for the stored one
+  std::vector<std::string> apps;      // none for the sample and installed apps
   std::vector<std::string> settings;  // each is KEY=VALUE
   bool empty = false;
   bool design = false;

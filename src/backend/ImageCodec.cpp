@@ -53,9 +53,9 @@ Pixbuf Load(const std::string& file, ImageSize size) {
   if (!isPng && IsCutOffJpeg(file)) throw std::runtime_error("it is cut off");
   GError* error = nullptr;
   // A PNG is read whole and scaled afterwards: the scaling reader takes a cut-off one for good.
-  Pixbuf pixbuf(isPng ? gdk_pixbuf_new_from_file(file.c_str(), &error)
-                                  : gdk_pixbuf_new_from_file_at_scale(file.c_str(), size.width, size.height,
-                                                                      false, &error));
+  Pixbuf pixbuf(
+      isPng ? gdk_pixbuf_new_from_file(file.c_str(), &error)
+            : gdk_pixbuf_new_from_file_at_scale(file.c_str(), size.width, size.height, false, &error));
   if (pixbuf && (gdk_pixbuf_get_width(pixbuf.get()) != size.width ||
                  gdk_pixbuf_get_height(pixbuf.get()) != size.height)) {
     pixbuf.reset(gdk_pixbuf_scale_simple(pixbuf.get(), size.width, size.height, GDK_INTERP_TILES));

@@ -41,7 +41,8 @@ void Desk::HandleCreateWidget(Text widgetID, Text itemID, Vec2 pos) {
     return host.Agent_PostHomeMessage(MSG_CREATE_WIDGET_RETURN, widgetID, 0);
   }
   const std::string storedID =
-      itemID.empty() ? host.Android_AddDeskItem(GetDeskIndex(), cell->x, cell->y, ITEM_WIDGET, widgetID) : itemID;
+      itemID.empty() ? host.Android_AddDeskItem(GetDeskIndex(), cell->x, cell->y, ITEM_WIDGET, widgetID)
+                     : itemID;
   if (storedID.empty()) return host.Agent_PostHomeMessage(MSG_CREATE_WIDGET_RETURN, widgetID, 0);
 
   FillDeskItemInfo(CreateWidgetProxy(widgetID, size), {storedID, ITEM_WIDGET, widgetID}, {*cell, span});

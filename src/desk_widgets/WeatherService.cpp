@@ -9,10 +9,32 @@ using XMLDataImporter::FindElement;
 using XMLDataImporter::FindElements;
 
 constexpr std::pair<std::string_view, WeatherCode> GOOGLE_WEATHER_ICONS[] = {
-{"chance_of_rain.gif", WEATHER_RAINY}, {"sunny.gif", WEATHER_SUNNY}, {"mostly_sunny.gif", WEATHER_SUNNY}, {"partly_cloudy.gif", WEATHER_PARTLY_CLOUDY}, {"mostly_cloudy.gif", WEATHER_CLOUDY}, {"chance_of_storm.gif", WEATHER_RAINY}, {"rain.gif", WEATHER_RAINY}, {"chance_of_snow.gif", WEATHER_RAINY}, {"cloudy.gif", WEATHER_CLOUDY}, {"mist.gif", WEATHER_SUNNY}, {"storm.gif", WEATHER_THUNDER_STROM}, {"thunderstorm.gif", WEATHER_THUNDER_STROM}, {"chance_of_tstorm.gif", WEATHER_THUNDER_STROM}, {"sleet.gif", WEATHER_RAINY}, {"snow.gif", WEATHER_RAINY}, {"icy.gif", WEATHER_RAINY}, {"dust.gif", WEATHER_CLOUDY}, {"fog.gif", WEATHER_CLOUDY}, {"smoke.gif", WEATHER_CLOUDY}, {"haze.gif", WEATHER_SUNNY}, {"flurries.gif", WEATHER_THUNDER_STROM}, 
+    {"chance_of_rain.gif", WEATHER_RAINY},
+    {"sunny.gif", WEATHER_SUNNY},
+    {"mostly_sunny.gif", WEATHER_SUNNY},
+    {"partly_cloudy.gif", WEATHER_PARTLY_CLOUDY},
+    {"mostly_cloudy.gif", WEATHER_CLOUDY},
+    {"chance_of_storm.gif", WEATHER_RAINY},
+    {"rain.gif", WEATHER_RAINY},
+    {"chance_of_snow.gif", WEATHER_RAINY},
+    {"cloudy.gif", WEATHER_CLOUDY},
+    {"mist.gif", WEATHER_SUNNY},
+    {"storm.gif", WEATHER_THUNDER_STROM},
+    {"thunderstorm.gif", WEATHER_THUNDER_STROM},
+    {"chance_of_tstorm.gif", WEATHER_THUNDER_STROM},
+    {"sleet.gif", WEATHER_RAINY},
+    {"snow.gif", WEATHER_RAINY},
+    {"icy.gif", WEATHER_RAINY},
+    {"dust.gif", WEATHER_CLOUDY},
+    {"fog.gif", WEATHER_CLOUDY},
+    {"smoke.gif", WEATHER_CLOUDY},
+    {"haze.gif", WEATHER_SUNNY},
+    {"flurries.gif", WEATHER_THUNDER_STROM},
 };
 
-std::string DataOf(const XmlNode* element, std::string_view child) { return GetChildAttrValue(element, child, "data"); }
+std::string DataOf(const XmlNode* element, std::string_view child) {
+  return GetChildAttrValue(element, child, "data");
+}
 
 }  // namespace
 

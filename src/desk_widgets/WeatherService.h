@@ -10,7 +10,13 @@
 // What the web weather service is asked, and what it answers.
 namespace orvanta {
 
-enum WeatherCode { WEATHER_SUNNY = 1, WEATHER_CLOUDY, WEATHER_PARTLY_CLOUDY, WEATHER_RAINY, WEATHER_THUNDER_STROM };
+enum WeatherCode {
+  WEATHER_SUNNY = 1,
+  WEATHER_CLOUDY,
+  WEATHER_PARTLY_CLOUDY,
+  WEATHER_RAINY,
+  WEATHER_THUNDER_STROM
+};
 
 struct WeatherCity {
   const char* name;   // in UTF-8
@@ -18,7 +24,17 @@ struct WeatherCity {
 };
 
 inline constexpr WeatherCity GOOGLE_WEATHER_KOREA_CITY[] = {
-{"거제", "Geoje"}, {"구미", "Gumi"}, {"군산", "Kunsan"}, {"김해", "Gimhae"}, {"광주", "Kwangju"}, {"동해", "Donghae-si"}, {"당진", "Dangjin"}, {"마산", "Masan"}, {"대구", "Taegu"}, {"대전", "Daejeon"}, {"목포", "Mokpo"}, {"부산", "Pusan"}, {"부천", "Bucheon"}, {"삼척", "Samchok"}, {"상주", "Sangju"}, {"서울", "Seoul"}, {"성남", "Seongnam-si"}, {"수원", "Suwon"}, {"순천", "Suncheon-si"}, {"안동", "Andong"}, {"안산", "Ansan"}, {"안양", "Anyang"}, {"양산", "Yangsan"}, {"여수", "Yeosu"}, {"오산", "Osan"}, {"용인", "Yongin"}, {"울산", "Ulsan"}, {"원주", "Wonju"}, {"의정부", "Uijongbu"}, {"전주", "Jeonju"}, {"진주", "Chinju"}, {"진해", "jinhae-gu"}, {"제주", "Jeju"}, {"창원", "Changwon"}, {"천안", "Cheonan"}, {"청주", "Cheongju"}, {"춘천", "Chuncheon"}, {"충주", "Chungju"}, {"태안", "Taean"}, {"포항", "Pohang"}, {"평택", "Pyongtaek"}, 
+    {"거제", "Geoje"},       {"구미", "Gumi"},       {"군산", "Kunsan"},      {"김해", "Gimhae"},
+    {"광주", "Kwangju"},     {"동해", "Donghae-si"}, {"당진", "Dangjin"},     {"마산", "Masan"},
+    {"대구", "Taegu"},       {"대전", "Daejeon"},    {"목포", "Mokpo"},       {"부산", "Pusan"},
+    {"부천", "Bucheon"},     {"삼척", "Samchok"},    {"상주", "Sangju"},      {"서울", "Seoul"},
+    {"성남", "Seongnam-si"}, {"수원", "Suwon"},      {"순천", "Suncheon-si"}, {"안동", "Andong"},
+    {"안산", "Ansan"},       {"안양", "Anyang"},     {"양산", "Yangsan"},     {"여수", "Yeosu"},
+    {"오산", "Osan"},        {"용인", "Yongin"},     {"울산", "Ulsan"},       {"원주", "Wonju"},
+    {"의정부", "Uijongbu"},  {"전주", "Jeonju"},     {"진주", "Chinju"},      {"진해", "jinhae-gu"},
+    {"제주", "Jeju"},        {"창원", "Changwon"},   {"천안", "Cheonan"},     {"청주", "Cheongju"},
+    {"춘천", "Chuncheon"},   {"충주", "Chungju"},    {"태안", "Taean"},       {"포항", "Pohang"},
+    {"평택", "Pyongtaek"},
 };
 
 inline constexpr std::size_t kForecastDays = 4;

@@ -75,7 +75,8 @@ void WeatherView::ShowDate() const {
   dateTextLayer_.SetText(Format("%d.%02d.%02d", today.tm_mon + 1, today.tm_mday, today.tm_year + 1900));
   dayImageLayer_.SetTextureFileName(DAY_OF_WEEK_IMAGES[today.tm_wday]);
   for (std::size_t i = 0; i < kForecastDays; ++i)
-    smallDays_[i].day.SetTextureFileName(DAY_OF_WEEK_IMAGES[(today.tm_wday + i) % std::size(DAY_OF_WEEK_IMAGES)]);
+    smallDays_[i].day.SetTextureFileName(
+        DAY_OF_WEEK_IMAGES[(today.tm_wday + i) % std::size(DAY_OF_WEEK_IMAGES)]);
 }
 
 void WeatherView::ShowWeather(const WeatherData& data) const {

@@ -23,8 +23,8 @@ class WeatherView {
   void ShowNoData() const;
 
   LayerRef page_;
-  LayerRef dayImageLayer_, dateTextLayer_, weatherImageLayer_, weatherTextLayer_, cityTextLayer_, tempTextLayer_,
-      smallCityLayer_;
+  LayerRef dayImageLayer_, dateTextLayer_, weatherImageLayer_, weatherTextLayer_, cityTextLayer_,
+      tempTextLayer_, smallCityLayer_;
   std::array<SmallDay, kForecastDays> smallDays_;
 };
 

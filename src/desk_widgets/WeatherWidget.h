@@ -4,8 +4,9 @@
 
 namespace orvanta {
 
-// Fetches the weather of one city through the host. A tap turns between day and week, the refresh button steps
-// to the next city, and the host's list dialog picks one. The layers that it listens to own it together.
+// Fetches the weather of one city through the host. A tap turns between day and week, the refresh button
+// steps to the next city, and the host's list dialog picks one. The layers that it listens to own it
+// together.
 class WeatherWidget {
  public:
   static constexpr int POPUP_ID = 1000;

@@ -37,7 +37,8 @@ std::string AddPrefix(std::string path, const std::string& prefix) {
   constexpr std::string_view kEnding = ".qvf";
   if (!path.ends_with(kEnding)) return path;
   const std::string_view stem(path.data(), path.size() - kEnding.size());
-  const std::string_view name = Ascii::TrailingRun(stem, [](char c) { return Ascii::IsLetter(c) || c == '_'; });
+  const std::string_view name =
+      Ascii::TrailingRun(stem, [](char c) { return Ascii::IsLetter(c) || c == '_'; });
   return name.empty() ? path : path.insert(stem.size() - name.size(), prefix);
 }
 

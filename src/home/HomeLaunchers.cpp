@@ -80,8 +80,9 @@ void HomeApplication::SortLauncher(AppListSortKind kind) {
 
 // The menu offers the order that is not in force.
 void HomeApplication::SelectLauncherOptionMenu() {
-  host.Agent_SetOptionMenuVisible(appListSortKind == SORT_BY_INDEX ? OPTIONMENU_GROUP_LAUNCHER_SORTBYNAME
-                                                                   : OPTIONMENU_GROUP_LAUNCHER_SORTBYPOSITION);
+  host.Agent_SetOptionMenuVisible(appListSortKind == SORT_BY_INDEX
+                                      ? OPTIONMENU_GROUP_LAUNCHER_SORTBYNAME
+                                      : OPTIONMENU_GROUP_LAUNCHER_SORTBYPOSITION);
 }
 
 void HomeApplication::OnDockMenuModChange(int dockmenuMod) {

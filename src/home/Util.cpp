@@ -18,7 +18,8 @@ void CollectWidgets(const LayerRef& base, std::string_view className, std::vecto
 }  // namespace
 
 bool Assert(const Logger& log, bool condition, std::string_view message) {
-  if (!condition) log.Print(message.empty() ? "Assertion failed" : "Assertion failed : " + std::string(message));
+  if (!condition)
+    log.Print(message.empty() ? "Assertion failed" : "Assertion failed : " + std::string(message));
   return condition;
 }
 
@@ -33,7 +34,8 @@ bool SafeCall(Engine& engine, const std::function<void()>& function) {
       function();
       finished = true;
     } catch (const std::exception& failure) {
-      engine.GetLog().Print(Format("Error: Error occurred while executing event handler - %s", failure.what()));
+      engine.GetLog().Print(
+          Format("Error: Error occurred while executing event handler - %s", failure.what()));
     }
   });
   return finished;

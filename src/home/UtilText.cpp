@@ -19,8 +19,8 @@ std::optional<double> ParseUnsigned(std::string_view text) {
 
   double value = 0;
   const char* end = text.data() + text.size();
-  const auto [stop, error] =
-      std::from_chars(text.data(), end, value, hexadecimal ? std::chars_format::hex : std::chars_format::general);
+  const auto [stop, error] = std::from_chars(
+      text.data(), end, value, hexadecimal ? std::chars_format::hex : std::chars_format::general);
   if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
   return value;
 }
@@ -47,7 +47,9 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
   return result.append(text);
 }
 
-std::string StripColon(std::string_view path) { return std::string(path.substr(path.starts_with(':') ? 1 : 0)); }
+std::string StripColon(std::string_view path) {
+  return std::string(path.substr(path.starts_with(':') ? 1 : 0));
+}
 
 bool ToBoolean(std::string_view text, bool fallback) {
   if (EqualsIgnoringCase(text, "true")) return true;

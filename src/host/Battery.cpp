@@ -32,7 +32,8 @@ Battery Battery::Read(const std::string& powerSupplyFolder) {
   int plug = kUnplugged;
   std::optional<int> level;
   std::error_code error;
-  for (std::filesystem::directory_iterator it(powerSupplyFolder, error), end; !error && it != end; it.increment(error)) {
+  for (std::filesystem::directory_iterator it(powerSupplyFolder, error), end; !error && it != end;
+       it.increment(error)) {
     const std::filesystem::path& supply = it->path();
     if (FirstLine(supply / "scope") == "Device") continue;  // a mouse or a headset
     const std::string type = FirstLine(supply / "type");

@@ -12,7 +12,8 @@ struct Battery {
 
   // The status follows from the other two.
   static Battery From(int plug, int level);
-  // From a folder laid out like /sys/class/power_supply. A machine without a battery is full and on the mains.
+  // From a folder laid out like /sys/class/power_supply. A machine without a battery is full and on the
+  // mains.
   static Battery Read(const std::string& powerSupplyFolder);
 
   bool operator==(const Battery&) const = default;

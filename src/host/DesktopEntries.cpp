@@ -48,8 +48,8 @@ bool Launch(GDesktopAppInfo* entry, GList* addresses, int flags, pid_t* pid) {
   const FileDescriptor log(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1));
   const auto started = [](GDesktopAppInfo*, GPid child, gpointer out) { *static_cast<pid_t*>(out) = child; };
   return g_desktop_app_info_launch_uris_as_manager_with_fds(
-      entry, addresses, nullptr, static_cast<GSpawnFlags>(G_SPAWN_SEARCH_PATH | flags), nullptr, nullptr, started, pid,
-      nothing.Get(), log.Get(), -1, nullptr);
+      entry, addresses, nullptr, static_cast<GSpawnFlags>(G_SPAWN_SEARCH_PATH | flags), nullptr, nullptr,
+      started, pid, nothing.Get(), log.Get(), -1, nullptr);
 }
 
 }  // namespace
@@ -74,7 +74,8 @@ std::vector<App> ReadDesktopEntries(const std::vector<std::string>& folders) {
 std::optional<pid_t> LaunchDesktopEntry(const std::string& entryFile) {
   const GObjectPtr<GDesktopAppInfo> entry(g_desktop_app_info_new_from_filename(entryFile.c_str()));
   pid_t pid = 0;
-  if (!entry || !Launch(entry.get(), nullptr, G_SPAWN_DO_NOT_REAP_CHILD, &pid) || pid <= 0) return std::nullopt;
+  if (!entry || !Launch(entry.get(), nullptr, G_SPAWN_DO_NOT_REAP_CHILD, &pid) || pid <= 0)
+    return std::nullopt;
   return pid;
 }
 

@@ -10,7 +10,8 @@ namespace orvanta {
 struct FolderWatcher::Loop {
   std::chrono::milliseconds quietTime;
   std::function<void()> onChanged;
-  std::unique_ptr<GMainContext, decltype(&g_main_context_unref)> context{g_main_context_new(), g_main_context_unref};
+  std::unique_ptr<GMainContext, decltype(&g_main_context_unref)> context{g_main_context_new(),
+                                                                         g_main_context_unref};
   // Fires at its ready time, which every change puts off.
   std::unique_ptr<GSource, decltype(&g_source_unref)> quietTimer{nullptr, g_source_unref};
   GSourceFuncs timerFunctions{};
@@ -31,7 +32,8 @@ struct FolderWatcher::Loop {
 
   void Watch(const std::string& folder) {
     const GObjectPtr<GFile> file(g_file_new_for_path(folder.c_str()));
-    GObjectPtr<GFileMonitor> monitor(g_file_monitor_directory(file.get(), G_FILE_MONITOR_NONE, nullptr, nullptr));
+    GObjectPtr<GFileMonitor> monitor(
+        g_file_monitor_directory(file.get(), G_FILE_MONITOR_NONE, nullptr, nullptr));
     if (!monitor) return;
     g_signal_connect_swapped(monitor.get(), "changed", G_CALLBACK(PutOffTimer), this);
     monitors.push_back(std::move(monitor));

@@ -8,8 +8,8 @@
 
 namespace orvanta {
 
-// Reports, on a thread of its own, that something changed in some folders and that they have been quiet since.
-// The wait lets an upgrade delete a file and write it again without its app counting as removed.
+// Reports, on a thread of its own, that something changed in some folders and that they have been quiet
+// since. The wait lets an upgrade delete a file and write it again without its app counting as removed.
 class FolderWatcher {
  public:
   FolderWatcher(const std::vector<std::string>& folders, std::chrono::milliseconds quietTime,

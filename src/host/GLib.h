@@ -26,7 +26,8 @@ inline std::string TakeText(char* text) {
 
 // A name is one field of a list text and one line of a label.
 inline std::string OneLine(std::string text) {
-  std::replace_if(text.begin(), text.end(), [](char c) { return g_ascii_iscntrl(c); }, ' ');
+  std::replace_if(
+      text.begin(), text.end(), [](char c) { return g_ascii_iscntrl(c); }, ' ');
   return text;
 }
 

@@ -55,7 +55,8 @@ int Misfit(int size) { return size >= kWantedSize ? size - kWantedSize : (kWante
 std::vector<std::string> SubfoldersByFit(const KeyFile& index) {
   std::multimap<int, std::string> order;
   for (const std::string& folder : index.List("Icon Theme", "Directories")) {
-    const bool scalable = index.Text(folder, "Type") == "Scalable" && index.Number(folder, "MaxSize") >= kWantedSize;
+    const bool scalable =
+        index.Text(folder, "Type") == "Scalable" && index.Number(folder, "MaxSize") >= kWantedSize;
     order.emplace(scalable ? kWantedSize : Misfit(index.Number(folder, "Size")), folder);
   }
   std::vector<std::string> folders;

@@ -33,14 +33,15 @@ std::vector<StoredItem> ItemStore::List(Store store, const std::string& containe
 }
 
 std::vector<StoredItem> ItemStore::ListAll(Store store) const {
-  return ToItems(store, db_.Query("SELECT id, container, x, y, type, name, ref FROM items WHERE store = ? ORDER BY id",
-                                  {NameOf(store)}));
+  return ToItems(
+      store, db_.Query("SELECT id, container, x, y, type, name, ref FROM items WHERE store = ? ORDER BY id",
+                       {NameOf(store)}));
 }
 
 std::optional<StoredItem> ItemStore::Find(Store store, const std::string& id) const {
-  const std::vector<StoredItem> items =
-      ToItems(store, db_.Query("SELECT id, container, x, y, type, name, ref FROM items WHERE id = ? AND store = ?",
-                               {id, NameOf(store)}));
+  const std::vector<StoredItem> items = ToItems(
+      store, db_.Query("SELECT id, container, x, y, type, name, ref FROM items WHERE id = ? AND store = ?",
+                       {id, NameOf(store)}));
   if (items.empty()) return std::nullopt;
   return items.front();
 }
@@ -50,19 +51,22 @@ int ItemStore::CountShowing(const std::string& ref) const {
 }
 
 std::string ItemStore::Add(Store store, const StoredItem& item) {
-  const int id = db_.Insert("INSERT INTO items (store, container, x, y, type, name, ref) VALUES (?, ?, ?, ?, ?, ?, ?)",
-                            {NameOf(store), item.container, item.x, item.y, item.type, item.name, item.ref});
+  const int id =
+      db_.Insert("INSERT INTO items (store, container, x, y, type, name, ref) VALUES (?, ?, ?, ?, ?, ?, ?)",
+                 {NameOf(store), item.container, item.x, item.y, item.type, item.name, item.ref});
   return id == 0 ? "" : std::to_string(id);
 }
 
 std::string ItemStore::AddToDesk(int storeIndex, int x, int y, int type, const std::string& ref) {
-  return Add(Store::kDesk, {.container = std::to_string(storeIndex), .x = x, .y = y, .type = type, .ref = ref});
+  return Add(Store::kDesk,
+             {.container = std::to_string(storeIndex), .x = x, .y = y, .type = type, .ref = ref});
 }
 
 std::string ItemStore::Append(Store store, const std::string& container, int type, const std::string& ref,
                               const std::string& name) {
-  const int place = Number(db_.Text("SELECT coalesce(max(x), 0) + 1 FROM items WHERE store = ? AND container = ?",
-                                    {NameOf(store), container}));
+  const int place =
+      Number(db_.Text("SELECT coalesce(max(x), 0) + 1 FROM items WHERE store = ? AND container = ?",
+                      {NameOf(store), container}));
   return Add(store, {.container = container, .x = place, .type = type, .name = name, .ref = ref});
 }
 

@@ -6,8 +6,8 @@
 
 namespace orvanta {
 
-// Work for the engine's thread: answers that must not arrive inside the call that asked for them, and news from
-// other threads.
+// Work for the engine's thread: answers that must not arrive inside the call that asked for them, and news
+// from other threads.
 class Mailbox {
  public:
   using Task = std::function<void()>;

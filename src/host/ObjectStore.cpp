@@ -25,12 +25,13 @@ std::vector<std::string> ObjectStore::Folders() const {
 }
 
 std::vector<std::string> ObjectStore::ShortcutsTo(const std::string& appID) const {
-  return db_.Column("SELECT id FROM objects WHERE type = ? AND target = ? ORDER BY serial", {ITEM_SHORTCUT, appID});
+  return db_.Column("SELECT id FROM objects WHERE type = ? AND target = ? ORDER BY serial",
+                    {ITEM_SHORTCUT, appID});
 }
 
 std::string ObjectStore::Add(const StoredObject& object) {
-  const int serial =
-      db_.Insert("INSERT INTO objects (type, name, target) VALUES (?, ?, ?)", {object.type, object.name, object.target});
+  const int serial = db_.Insert("INSERT INTO objects (type, name, target) VALUES (?, ?, ?)",
+                                {object.type, object.name, object.target});
   const std::string id = object.id.empty() ? IdPrefix(object.type) + std::to_string(serial) : object.id;
   return db_.Write("UPDATE objects SET id = ? WHERE serial = ?", {id, serial}) ? id : "";
 }
@@ -45,8 +46,8 @@ void ObjectStore::Delete(const std::string& id) {
 }
 
 void ObjectStore::DeleteUnused() {
-  for (const std::string& id :
-       db_.Column("SELECT id FROM objects WHERE type != ? AND id NOT IN (SELECT ref FROM items)", {ITEM_FOLDER})) {
+  for (const std::string& id : db_.Column(
+           "SELECT id FROM objects WHERE type != ? AND id NOT IN (SELECT ref FROM items)", {ITEM_FOLDER})) {
     Delete(id);
   }
 }

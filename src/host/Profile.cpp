@@ -29,13 +29,16 @@ void Profile::SetLauncherPosition(const std::string& appID, int position) {
 
 std::map<std::string, int> Profile::LauncherPositions() {
   std::map<std::string, int> positions;
-  for (const auto& row : db.Query("SELECT app, position FROM launcher")) positions[row[0]] = std::atoi(row[1].c_str());
+  for (const auto& row : db.Query("SELECT app, position FROM launcher"))
+    positions[row[0]] = std::atoi(row[1].c_str());
   return positions;
 }
 
 std::vector<std::string> Profile::UninstalledSamples() { return db.Column("SELECT app FROM uninstalled"); }
 
-void Profile::MarkUninstalled(const std::string& appID) { db.Write("REPLACE INTO uninstalled VALUES (?)", {appID}); }
+void Profile::MarkUninstalled(const std::string& appID) {
+  db.Write("REPLACE INTO uninstalled VALUES (?)", {appID});
+}
 
 std::vector<std::string> Profile::ForgetApp(const std::string& appID) {
   items.DeleteShowing(ITEM_APP, appID);

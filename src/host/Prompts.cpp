@@ -17,7 +17,8 @@ long Length(const std::string& text) { return g_utf8_strlen(text.c_str(), -1); }
 
 std::string Tidied(const std::string& text, int maxLength) {
   std::string line = Trimmed(OneLine(TakeText(g_utf8_make_valid(text.c_str(), -1))));
-  if (maxLength > 0 && Length(line) > maxLength) line = TakeText(g_utf8_substring(line.c_str(), 0, maxLength));
+  if (maxLength > 0 && Length(line) > maxLength)
+    line = TakeText(g_utf8_substring(line.c_str(), 0, maxLength));
   return line;
 }
 
@@ -36,7 +37,8 @@ void Prompts::Open(Prompt prompt) {
 bool Prompts::Choose(const std::string& label) {
   if (!current_) return false;
   const std::vector<Choice>& choices = current_->choices;
-  const auto row = std::find_if(choices.begin(), choices.end(), [&](const Choice& c) { return c.label == label; });
+  const auto row =
+      std::find_if(choices.begin(), choices.end(), [&](const Choice& c) { return c.label == label; });
   return ChooseAt(row - choices.begin());
 }
 

@@ -58,8 +58,8 @@ class Prompts {
   void Open(Prompt prompt);
   const Prompt* Current() const { return current_ ? &*current_ : nullptr; }
 
-  // These close the prompt and then act. They answer false, and leave it open, when it has no such row, or wants
-  // no text or a longer one. Blanks around a text, and characters beyond the limit, are cut off.
+  // These close the prompt and then act. They answer false, and leave it open, when it has no such row, or
+  // wants no text or a longer one. Blanks around a text, and characters beyond the limit, are cut off.
   bool Choose(const std::string& label);
   bool ChooseAt(std::size_t index);
   bool Answer(const std::string& text);

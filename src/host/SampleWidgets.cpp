@@ -47,7 +47,8 @@ std::tm DaysLater(std::tm date, int days) {
 void AddDay(const LayerRef& days, int place, const std::tm& date, const std::tm& today) {
   const LayerRef day = days.GetOwnerScene().FindBlock("Day").Duplicate();
   days.AddLayer(day);
-  day.SetPosition((place % kDaysInWeek - kDaysInWeek / 2) * kDayPitch.x, -(place / kDaysInWeek) * kDayPitch.y, 0);
+  day.SetPosition((place % kDaysInWeek - kDaysInWeek / 2) * kDayPitch.x, -(place / kDaysInWeek) * kDayPitch.y,
+                  0);
   day.SetText(std::to_string(date.tm_mday));
   if (date.tm_yday == today.tm_yday) {
     day.SetFill(true);
@@ -77,7 +78,8 @@ void ShowCalendar(const PageRef& page, const std::string& state, const std::tm& 
 constexpr AppWidgetKind kKinds[] = {
     {"org.orvanta.widget.calendar", "Calendar", "calendar", "/host/calendar.qvf", CalendarSize, TapCalendar,
      ShowCalendar},
-    {"org.orvanta.widget.counter", "Counter", "calculator", "/host/counter.qvf", CounterSize, TapCounter, ShowCounter},
+    {"org.orvanta.widget.counter", "Counter", "calculator", "/host/counter.qvf", CounterSize, TapCounter,
+     ShowCounter},
 };
 
 }  // namespace

@@ -36,7 +36,8 @@ class Settings {
   std::vector<std::string> BundledThemes() const;
   // A bundled theme's name, or a folder's absolute path.
   std::string Theme() const;
-  // Both take a name or a folder, and answer false when there is no such theme. Only the second tells the home.
+  // Both take a name or a folder, and answer false when there is no such theme. Only the second tells the
+  // home.
   bool StoreTheme(const std::string& theme);
   bool ApplyTheme(const std::string& theme);
   // The theme's scene for a part, which the engine may then reach; "" when it has none.

@@ -65,8 +65,8 @@ CoreFixture::CoreFixture(HomeAppConfig config) {
   RegisterObject(engine, Describe<Listener>("Listener"));
 
   WriteScene("root/main.qvf", kMainPage);
-  for (const std::string name : {"screen", "dockbar", "drawer", "transition", "folder", "shortcut_menu",
-                                 "screenSelector", "clock"}) {
+  for (const std::string name :
+       {"screen", "dockbar", "drawer", "transition", "folder", "shortcut_menu", "screenSelector", "clock"}) {
     WriteScene("root/Themes/" + name + ".qvf");
   }
   WriteScene("theme/wallpaper.qvf");

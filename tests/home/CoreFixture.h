@@ -13,8 +13,8 @@ namespace orvanta {
 using Lines = std::vector<std::string>;
 
 // The core on the real host, with tiny scenes in place of the bundled ones and parts that only note what they
-// are asked. Scenes can hold a <WallpaperController>, <DeskController>, <Drawer>, <DockMenu> and a <Listener>,
-// which notes the keys it hears.
+// are asked. Scenes can hold a <WallpaperController>, <DeskController>, <Drawer>, <DockMenu> and a
+// <Listener>, which notes the keys it hears.
 class CoreFixture : public EngineFixture {
  protected:
   explicit CoreFixture(HomeAppConfig config = {});
@@ -32,9 +32,8 @@ class CoreFixture : public EngineFixture {
   Lines TakeNotes();
   template <class... Args>
   void Note(Event<Args...>& event, const std::string& name) {
-    event.RegisterEventHandler(home->mainPage, [this, name](const Args&... args) {
-      AddNote((name + ... + (" " + Show(args))));
-    });
+    event.RegisterEventHandler(
+        home->mainPage, [this, name](const Args&... args) { AddNote((name + ... + (" " + Show(args)))); });
   }
   void AddNote(std::string note);
   // The host's request log, a line for each call.

@@ -23,7 +23,8 @@ class Dragging : public CoreFixture {
   Dragging() {
     RegisterHandler(engine, "Over", &Tray::OnOver);
     RegisterHandler(engine, "End", &Tray::OnEnd);
-    RegisterHandler(engine, "Lift", [](const LayerRef& item, float x, float y) { DragSource::PickUp(item, item, x, y); });
+    RegisterHandler(engine, "Lift",
+                    [](const LayerRef& item, float x, float y) { DragSource::PickUp(item, item, x, y); });
     WriteScene("theme/screen.qvf", R"(
       <layer name="Shelf" size="100 100" position="-150 200" canDrop="true"/>
       <layer name="Bin" size="100 100" position="150 200" canDrop="true"/>
@@ -42,11 +43,12 @@ class Dragging : public CoreFixture {
 
   void MakeTarget(const std::string& name, bool takes) {
     AttachDropTarget(Find(name), {.leave = [=, this](const DragEventArgs&) { AddNote("leave " + name); },
-                                  .drop = [=, this](DragEventArgs& args) {
-                                    AddNote("drop " + args.itemID + " " + args.appID + " on " + name);
-                                    args.operation = DropOperation::kDelete;
-                                    return takes;
-                                  }});
+                                  .drop =
+                                      [=, this](DragEventArgs& args) {
+                                        AddNote("drop " + args.itemID + " " + args.appID + " on " + name);
+                                        args.operation = DropOperation::kDelete;
+                                        return takes;
+                                      }});
   }
   void DragTo(const std::string& name) {
     if (!engine.IsTouching()) Hold(CenterOf(item));

@@ -23,7 +23,8 @@ TEST_F(Items, AChangeReachesItsScopeAndOneRestoreUndoesThemAll) {
   const LayerRef layers[] = {self, child, self.FindSubLayer("Sub"), child.GetInlineCurrentPage().GetLayer(0)};
   for (ChangeScope scope : {CP_SCOPE_ONLY_SELF, CP_SCOPE_INC_CHILD, CP_SCOPE_INC_SUB, CP_SCOPE_INC_ALL}) {
     ChangeColor(self, kPressTint, scope);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(layers[i].GetColor() == kPressTint, i <= scope) << scope << " " << i;
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(layers[i].GetColor() == kPressTint, i <= scope) << scope << " " << i;
   }
   RestoreColor(self);
   EXPECT_EQ(self.GetColor(), (Color{1, 2, 3}));
@@ -84,9 +85,11 @@ TEST_F(Items, AWobbleStartsOnceAndLeavesNoTrace) {
 TEST_F(Items, AnimationsAreReboundByNameAndOnlyLoopsResume) {
   const std::string key = R"( property="Position"><key time="0" value="5 5"/></track>)";
   Show(R"(<layer name="A"/><layer name="B"/><layer name="Base"><layer name="A"/></layer>
-          <animation name="once" stop="1" playTime="0.1" autoplay="true"><track layer="B")" + key + R"(</animation>
+          <animation name="once" stop="1" playTime="0.1" autoplay="true"><track layer="B")" +
+       key + R"(</animation>
           <animation name="loop" stop="1" playTime="0.1" autoplay="true" loop="true">
-            <track layer="A")" + key + R"(<track layer="B")" + key + "</animation>");
+            <track layer="A")" +
+       key + R"(<track layer="B")" + key + "</animation>");
   const SceneRef scene = home->inlineScreen.GetInlineScene();
   const AnimationRef loop = scene.FindAnimation("loop");
   LoopRecord loops;

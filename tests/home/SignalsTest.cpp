@@ -131,7 +131,8 @@ TEST_F(Signals, ARepairMovesAppsThatShareAPosition) {
   StorePositions(1, 1, 2);
   SendApps("3\ta\tA\tb\tB\tc\tC");
   home->FixAppIndexes();
-  EXPECT_EQ(host->context.profile.LauncherPositions(), (std::map<std::string, int>{{"a", 1}, {"b", 3}, {"c", 2}}));
+  EXPECT_EQ(host->context.profile.LauncherPositions(),
+            (std::map<std::string, int>{{"a", 1}, {"b", 3}, {"c", 2}}));
 }
 
 TEST_F(Signals, ASortCommandRebuildsTheListBeforeItIsPassedOn) {

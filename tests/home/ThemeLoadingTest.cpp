@@ -89,7 +89,8 @@ TEST_F(ThemeLoading, TheOtherHomeLoadsOnTheNextFrameAndOutlastsReloads) {
 }
 
 TEST_F(ThemeLoading, AMainPageThatLacksALayerDoesNotStart) {
-  WriteScene("root/main.qvf", R"(<Inline name="Inline_Screen"/><call function="HomeApplication.Initialize"/>)");
+  WriteScene("root/main.qvf",
+             R"(<Inline name="Inline_Screen"/><call function="HomeApplication.Initialize"/>)");
   Start();
   EXPECT_EQ(TakeLog("no layer \"Inline_Dockbar\""), 1);
   EXPECT_EQ(TakeLog("no layer"), 7);

@@ -17,9 +17,9 @@ TEST(UtilText, SplittingDropsEmptyFieldsAndTrimsNothing) {
 }
 
 TEST(UtilText, ATextConvertsWhollyOrNotAtAll) {
-  const std::pair<const char*, int> numbers[] = {
-      {" 12\n", 12}, {"-2.5", -3}, {"+1e2", 100}, {"0x1F", 31}, {"1e30", INT_MAX}, {"", 7},
-      {"3x", 7},     {"--3", 7},   {"0x", 7},     {"inf", 7},   {"nan", 7},        {"1 2", 7}};
+  const std::pair<const char*, int> numbers[] = {{" 12\n", 12},     {"-2.5", -3}, {"+1e2", 100}, {"0x1F", 31},
+                                                 {"1e30", INT_MAX}, {"", 7},      {"3x", 7},     {"--3", 7},
+                                                 {"0x", 7},         {"inf", 7},   {"nan", 7},    {"1 2", 7}};
   for (const auto& [text, number] : numbers) EXPECT_EQ(ToInteger(text, 7), number) << text;
   EXPECT_TRUE(ToBoolean("TRUE"));
   EXPECT_FALSE(ToBoolean("False", true));
@@ -31,7 +31,8 @@ TEST_F(Utilities, AnIniFileIsReadByItsOwnRules) {
   const IniTable ini = ParseIni(files.Write("a.ini",
                                             "early=1\n[gone]\nold=1\n[ a ]\nflag=true ; why\nlist=a, b\n"
                                             "loose = 1\nmy_key=x=y\nkey2=[gone]\nnew=\n"));
-  EXPECT_EQ(ini, (IniTable{{" a ", {{"flag", "true"}, {"list", "a, b"}, {"key", "x=y"}}}, {"gone", {{"new", ""}}}}));
+  EXPECT_EQ(ini, (IniTable{{" a ", {{"flag", "true"}, {"list", "a, b"}, {"key", "x=y"}}},
+                           {"gone", {{"new", ""}}}}));
   EXPECT_TRUE(GetIniValueAsBoolean(ini, " a ", "flag"));
   EXPECT_EQ(GetIniValueAsNumber(ini, "none", "flag", 4), 4);
 }

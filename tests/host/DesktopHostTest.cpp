@@ -62,7 +62,8 @@ TEST_F(DesktopHostTest, FetchesOnlyWebAddressesWithinItsLimits) {
 
 TEST_F(DesktopHostTest, AFailedCommitShowsAToastAndReloadsOnce) {
   StartBareHome();
-  profile().db.Write("CREATE TRIGGER full BEFORE INSERT ON items BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+  profile().db.Write(
+      "CREATE TRIGGER full BEFORE INSERT ON items BEGIN SELECT RAISE(ABORT, 'disk full'); END");
   Settle();
   int reloads = 0;
   On(events().OnSettingChanged, [&] { ++reloads, engine.Post([&] { PutOnDesk(1, 1, 1, ITEM_APP, "a"); }); });

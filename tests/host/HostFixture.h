@@ -13,7 +13,8 @@ class HostFixture : public HomeFixture {
 
   void StartBareHome() {
     for (const char* part : {"screen", "dockbar", "drawer", "wallpaper"}) {
-      files.Write(std::string("bare/") + part + ".qvf", R"(<scene name="bare" size="480 800"><page name="Main"/></scene>)");
+      files.Write(std::string("bare/") + part + ".qvf",
+                  R"(<scene name="bare" size="480 800"><page name="Main"/></scene>)");
     }
     StartHome(files.path() + "/bare");
   }

@@ -37,7 +37,9 @@ std::string WhyRefused(const std::string& folder) {
   return "it opened";
 }
 
-void RunSql(const std::string& file, const char* sql) { SQLite::Database(file, SQLite::OPEN_READWRITE).exec(sql); }
+void RunSql(const std::string& file, const char* sql) {
+  SQLite::Database(file, SQLite::OPEN_READWRITE).exec(sql);
+}
 
 TEST(Profile, KeepsWhatWasCommittedAndNothingElse) {
   const TemporaryFolder folder;
