@@ -136,6 +136,8 @@ void TransitionController::UnbindSheets() {
 void TransitionController::RebindSheets() {
   UnbindSheets();
   UpdateCurrentSheetIndexByTransition();
+  // That turn is made; the end of the move must not make it again.
+  run_ = {};
   BindSheets();
 }
 
@@ -225,6 +227,8 @@ void TransitionController::UpdateAnimationFrameByTouch() {
   const SheetTimeline timeline = Timeline();
   const float frame = HoldAtEnds(timeline.FrameAt(touch_.Travel()));
   if (frame <= 0 || frame >= timeline.stopFrame) {
+    // The move was only waiting for its end animation, which would cut into the next one.
+    if (endAnimation_.IsRunning()) return EndTransitionModeImpl();
     RebindSheets();
     SetFrame(timeline.HalfFrame());
     touch_.Reset();

@@ -92,6 +92,30 @@ TEST_F(DeskControllerTest, ShortSwipesAndTheEndsSpringBackAndAPressCatchesARun) 
   EXPECT_EQ(controller().CurrentDeskIndex, 3);
 }
 
+TEST_F(DeskControllerTest, ACaughtMoveTurnsOneDeskOnly) {
+  profile().SetOption("common:DeskCount", "5");
+  profile().SetOption("common:DeskTransition", "Flip");
+  StartAndListen();
+
+  // The second swipe begins during the end animation of the first.
+  Swipe({440, 400}, {200, 400});
+  for (int frame = 0; frame < 120 && position < 480; ++frame) RunFrames();
+  ASSERT_EQ(controller().CurrentDeskIndex, 1);
+  Down({440, 400});
+  MoveTo({100, 400}, 300);
+  Drop();
+  EXPECT_EQ(controller().CurrentDeskIndex, 3);
+
+  // A second finger stops the swipe that has carried the first move to its desk.
+  Swipe({440, 400}, {100, 400});
+  Down({440, 400});
+  MoveTo({200, 400}, 100);
+  ASSERT_EQ(controller().CurrentDeskIndex, 4);
+  Pinch({200, 200}, {200, 200});
+  Drop();
+  EXPECT_EQ(controller().CurrentDeskIndex, 4);
+}
+
 TEST_F(DeskControllerTest, AnItemHeldAtAnEdgeTurnsDeskAfterDeskAndStaysUnderTheFinger) {
   const std::string mail = PutOnDesk(1, 1, 1, ITEM_APP, kMail);
   profile().SetOption("common:DeskTransition", "Slide.Vert");
