@@ -54,15 +54,13 @@ class Run(driver.Orvanta):
     def cpu_per_frame(self, commands):
         frames, cpu = self.frames(), self.cpu_ms()
         self.do(*commands)
-        return (self.cpu_ms() - cpu) / (self.frames() - frames)
+        return (self.cpu_ms() - cpu) / max(1, self.frames() - frames)
 
     def slowest_frames(self, steps):
         """The 99th percentile of the CPU time of steps that take one frame each, and the frames drawn a second."""
-        costs, frames, start = [], self.frames(), time.monotonic()
-        for step in steps:
-            cpu = self.cpu_ms()
-            self.do(*step)
-            costs.append(self.cpu_ms() - cpu)
+        frames, start = self.frames(), time.monotonic()
+        # The window may draw a second frame while it waits for the next line.
+        costs = [self.cpu_per_frame(step) for step in steps]
         return statistics.quantiles(costs, n=100)[98], (self.frames() - frames) / (time.monotonic() - start)
 
 
@@ -112,10 +110,12 @@ class Bench:
             report("idle_cpu_ms_in_5s", run.cpu_ms() - cpu)
             report("idle_wakeups_in_5s", sum(run.status("voluntary_ctxt_switches")) - switches)
             report("idle_frames_in_5s", run.frames() - frames)
-        # Mesa's driver that takes every call and draws nothing leaves our own work.
-        with self.start(*options, GALLIUM_NOOP="1") as run:
-            run.do(*round_trip)
-            report("desk_own_cpu_per_frame_ms", run.cpu_per_frame(round_trip))
+        # Off screen, with Mesa's driver that takes every call and draws nothing, our own work is what is left.
+        # There a frame reaches the renderer only when `stats` asks for it.
+        frames = [command for x in range(900) for command in (f"move {240 + round(200 * math.cos(x / 30))} {400 + x % 2}", "stats")]
+        with self.start(*options, "--headless", GALLIUM_NOOP="1") as run:
+            run.do("down 440 400", *frames)
+            report("desk_own_cpu_per_frame_ms", run.cpu_per_frame(frames))
 
     def start_up(self):
         """Until the X server shows the desk's last icon."""
@@ -156,12 +156,12 @@ class Bench:
 
     def solids(self):
         """The cube and the 3D room, a frame at a time."""
-        xs = [round(240 + 200 * math.cos(frame / 30)) for frame in range(600)]
+        xs = [round(240 + 200 * math.cos(frame / 30), 2) for frame in range(600)]
         for name, theme, tilts in ("cube", "classic", False), ("room3d", "room3d", False), ("room3d_tilted", "room3d", True):
             with self.start("--theme", theme, "--set", "common:DeskTransition=Cube") as run:
                 run.do("down 440 400", "move 40 400 300", "move 440 400 300")
-                steps = [([f"tilt {(x - 240) / 6:.1f} -30"] if tilts else []) + [f"move {x} {400 + i % 2}"]
-                         for i, x in enumerate(xs)]
+                steps = [([f"tilt {(x - 240) / 6:.1f} -30"] if tilts else []) + [f"move {x} 400"]
+                         for x in xs]
                 slowest, rate = run.slowest_frames(steps)
                 report(f"{name}_frame_p99_cpu_ms", slowest)
                 report(f"{name}_frames_per_second", rate)

@@ -76,7 +76,7 @@ class SceneRef {
   AnimationRef CreateAnimation(std::string name, const PageRef& page = {}) const;
   AnimationRef FindAnimation(std::string_view name) const;
   std::vector<AnimationRef> GetAnimations() const;
-  // Off holds the scene's running animations where they are.
+  // Off holds the scene's running animations where they are, all but the transient ones.
   bool GetAnimationEnabled() const;
   void EnableAnimation(bool enable) const;
 

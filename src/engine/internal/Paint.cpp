@@ -8,7 +8,7 @@
 namespace orvanta {
 namespace {
 
-constexpr Color kHighlightColor{255, 179, 92};
+constexpr Color kHighlightColor{255, 180, 84};
 constexpr float kHighlightThickness = 3;
 constexpr float kCaretWidth = 2;
 constexpr float kShadowOpacity = 0.7f;
