@@ -16,9 +16,6 @@ constexpr int kTransitionSetupFrame = 4;
 constexpr int TIMER_INTERVAL_INIT = 100;
 constexpr int kLongestWaitForHome = 2000;
 constexpr int MSG_DELETE_ALL_DESKS = 5;
-
-constexpr int kFewestDesks = 2;
-constexpr int kMostDesks = 11;
 constexpr char kEditTransition[] = "Slide.Horz";
 constexpr char kTextDeskFile[] = "modules/com.orvanta.desk.texthome/textdesk.qvf";
 constexpr char kFolderDeskFile[] = "modules/com.orvanta.desk.folderhome/folderdesk.qvf";

@@ -28,7 +28,6 @@ void LayerRef::SetOwnVisible(bool visible) const {
   Write(node(), &LayerState::ownVisible, visible, &Node::VisibilityChanged);
 }
 void LayerRef::SetFill(bool fill) const { Write(node(), &LayerState::fill, fill, &Node::LookChanged); }
-bool LayerRef::GetDoubleSided() const { return Read(node(), &LayerState::doubleSided); }
 void LayerRef::SetDoubleSided(bool bothFaces) const {
   Write(node(), &LayerState::doubleSided, bothFaces, &Node::LookChanged);
 }

@@ -182,7 +182,6 @@ class LayerRef {
   // Until it is set, a layer draws a surface only when it has an image.
   bool GetFill() const;
   void SetFill(bool fill) const;
-  bool GetDoubleSided() const;
   void SetDoubleSided(bool bothFaces) const;
   // Off keeps the layer in child order at depth 0 among its siblings, whatever its z.
   bool GetDepth() const;
@@ -289,7 +288,6 @@ class LayerRef {
   void SetTextReadOnly(bool readOnly) const;
   // 0 or less for none.
   void SetTextMaxBytes(int bytes) const;
-  bool GetTextPassword() const;
   void SetTextPassword(bool masked) const;
   void SetTextPasswordChar(char mask) const;
   // Shows the caret without the focus.
@@ -345,7 +343,6 @@ class LayerRef {
   const std::string& GetEventHandler(MessageId id) const;
   void SetEventHandler(MessageId id, std::string_view handler) const;
   void SetEventHandler(MessageId id, std::string_view handler, int flag) const;
-  int GetEventFlag(MessageId id) const;
   void SetEventFlag(MessageId id, int flag) const;
   // Runs this layer's handler of the message, and no other layer's, before it returns.
   void Send(MessageId id) const;

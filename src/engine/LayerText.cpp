@@ -76,7 +76,6 @@ void LayerRef::SetTextReadOnly(bool readOnly) const {
   Write(node(), &TextState::readOnly, readOnly, &Node::LookChanged);
 }
 void LayerRef::SetTextMaxBytes(int bytes) const { Write(node(), &TextState::maxBytes, bytes); }
-bool LayerRef::GetTextPassword() const { return Read(node(), &TextState::password); }
 void LayerRef::SetTextPassword(bool masked) const {
   Write(node(), &TextState::password, masked, &Node::TextChanged);
 }

@@ -202,11 +202,6 @@ void LayerRef::SetEventHandler(MessageId id, std::string_view handler, int flag)
   SetEventFlag(id, flag);
 }
 
-int LayerRef::GetEventFlag(MessageId id) const {
-  const auto* binding = node() ? node_->FindBinding(id) : nullptr;
-  return binding ? binding->flag : 0;
-}
-
 void LayerRef::SetEventFlag(MessageId id, int flag) const {
   if (node()) node_->EnsureBinding(id).flag = flag;
 }

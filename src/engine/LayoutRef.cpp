@@ -46,7 +46,6 @@ int LayoutRef::GetRows() const { return SettingsOf(state()).rows; }
 int LayoutRef::GetColumns() const { return SettingsOf(state()).columns; }
 float LayoutRef::GetCellWidth() const { return SettingsOf(state()).cellWidth; }
 float LayoutRef::GetCellHeight() const { return SettingsOf(state()).cellHeight; }
-float LayoutRef::GetCellSpeed() const { return SettingsOf(state()).speed; }
 bool LayoutRef::GetEnable() const { return SettingsOf(state()).enabled; }
 int LayoutRef::GetLastSelection() const {
   return state() ? parent_.GetLayerIndex(state()->lastSelection) : -1;

@@ -59,7 +59,6 @@ class LayoutRef {
   int GetLastSelection() const;
 
   // How quickly children close in on their cells, per second.
-  float GetCellSpeed() const;
   void SetCellSpeed(float speed) const;
   // Whether the engine asks for passes by itself. A pass that is requested always runs.
   bool GetEnable() const;

@@ -22,7 +22,6 @@ void MovementRef::SetFlickScale(float scale) const {
 void MovementRef::SetFlickSpeed(float distance) const {
   Set(movement(), &Movement::Settings::flickSpeed, distance);
 }
-float MovementRef::GetMargin() const { return movement() ? movement()->settings.margin : 0; }
 void MovementRef::SetMargin(float margin) const { Set(movement(), &Movement::Settings::margin, margin); }
 void MovementRef::SetAutoBoundRecalc(bool automatic) const {
   Set(movement(), &Movement::Settings::autoBounds, automatic);

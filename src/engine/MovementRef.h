@@ -41,7 +41,6 @@ class MovementRef {
   // The most that a fling moves in a sixtieth of a second.
   void SetFlickSpeed(float distance) const;
   // How far the finger can pull the content past its ends.
-  float GetMargin() const;
   void SetMargin(float margin) const;
   // How far it scrolls from its start, in units. Setting bounds stops them following the children.
   void SetBound(float min, float max) const;

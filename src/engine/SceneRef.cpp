@@ -154,8 +154,6 @@ std::vector<AnimationRef> SceneRef::GetAnimations() const {
   return std::vector<AnimationRef>(scene()->animations.begin(), scene()->animations.end());
 }
 
-bool SceneRef::GetAnimationEnabled() const { return scene() && scene()->animationsEnabled; }
-
 void SceneRef::EnableAnimation(bool enable) const {
   if (scene() && std::exchange(scene()->animationsEnabled, enable) != enable) scene()->world.Wake();
 }

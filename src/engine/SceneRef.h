@@ -77,7 +77,6 @@ class SceneRef {
   AnimationRef FindAnimation(std::string_view name) const;
   std::vector<AnimationRef> GetAnimations() const;
   // Off holds the scene's running animations where they are, all but the transient ones.
-  bool GetAnimationEnabled() const;
   void EnableAnimation(bool enable) const;
 
   // For the engine: the living scene, or null.

@@ -111,4 +111,8 @@ inline constexpr int AGENT_CHANGE_ORIENTATION = 200;
 inline constexpr int AGENT_CHANGE_ACCELEROMETER = 201;
 
 }  // namespace HomeAppConst
+// The range of "common:DeskCount".
+inline constexpr int kFewestDesks = 2;
+inline constexpr int kMostDesks = 11;
+
 }  // namespace orvanta

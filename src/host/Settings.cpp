@@ -15,8 +15,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* kThemeKey = "host:Theme";
 constexpr const char* kDefaultTheme = "classic";
-constexpr int kMinDesks = 2;
-constexpr int kMaxDesks = 11;
 
 constexpr std::pair<const char*, const char*> kPartFiles[] = {
     {"Screen", "screen.qvf"},       {"Dockbar", "dockbar.qvf"}, {"Drawer", "drawer.qvf"},
@@ -34,9 +32,9 @@ std::vector<OptionValue> Numbers(int first, int last) {
 std::vector<OptionInfo> Settings::Options() const {
   const std::vector<OptionValue> onOff = {{"true", "On"}, {"false", "Off"}};
   const int desks =
-      std::clamp(std::atoi(context_.profile.Option("common:DeskCount").c_str()), kMinDesks, kMaxDesks);
+      std::clamp(std::atoi(context_.profile.Option("common:DeskCount").c_str()), kFewestDesks, kMostDesks);
   return {
-      {"common:DeskCount", "Desks", SETTING_SCREEN_CONFIG, "2", Numbers(kMinDesks, kMaxDesks)},
+      {"common:DeskCount", "Desks", SETTING_SCREEN_CONFIG, "2", Numbers(kFewestDesks, kMostDesks)},
       {"common:DefaultDesk", "Default desk", SETTING_SCREEN_CONFIG, "1", Numbers(1, desks)},
       {"common:DeskTransition", "Transition", SETTING_SCREEN_CONFIG, "Slide.Horz", Transitions()},
       {"common:ScreenIndicator",
