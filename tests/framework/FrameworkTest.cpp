@@ -36,7 +36,9 @@ TEST_F(FrameworkTest, AnInlineLayerSwitchesPagesAndIsEmptyAfterAFailedLoad) {
 }
 
 TEST_F(FrameworkTest, DragLayoutLeavesTheSelectedChildAndThenGlidesItHome) {
-  LoadPage("<layer name='box'><layer name='a' position='-50 0'/><layer name='b' position='50 0'/></layer>");
+  LoadPage(
+      "<layer name='box'><layer name='a' position='-50 0'/><layer name='b' position='50 0' rotation='0 0 "
+      "30'/></layer>");
   const LayerRef box = Find("box"), b = Find("b");
   box.SetLayoutType("DragLayout", 1, 2, 100, 100);
   box.InitOriginLayout(true);
@@ -44,6 +46,9 @@ TEST_F(FrameworkTest, DragLayoutLeavesTheSelectedChildAndThenGlidesItHome) {
   b.SetPosition(90, 200, 0);
   Wait(300);
   EXPECT_EQ(b.GetPosition(), (Vec3{90, 200, 0}));
+  // Even a turned child is set straight.
+  Settle();
+  EXPECT_EQ(b.GetRotation(), (Vec3{}));
 
   b.SetSelect(false);
   box.GetLayout().SetEnable(false);
@@ -74,6 +79,32 @@ TEST_F(FrameworkTest, EveryEntranceEndsWithTheItemsInTheirPlaces) {
   }
   list->AnimateEntrance("NONE");
   EXPECT_EQ(engine.GetStats().animations, 0);
+}
+
+TEST_F(FrameworkTest, AnEntranceTakesTheFirst22ChildrenHalfAStepApart) {
+  std::string children;
+  for (int i = 0; i < 30; ++i) children += "<layer size='10' position='0 " + std::to_string(i * 40) + "'/>";
+  LoadPage("<Widget name='empty' size='200' movable='VERT'/><Widget name='full' size='200' movable='VERT'>" +
+           children + "</Widget>");
+  const std::tuple<const char*, const char*, float, int> cases[] = {
+      {"empty", "ONCE", 10, 0}, {"empty", "SEQUENTIAL", 2, 0},  {"empty", "LIST", 2, 0},
+      {"full", "ONCE", 10, 22}, {"full", "SEQUENTIAL", 13, 22}, {"full", "LIST", 13, 66}};
+  for (const auto& [name, kind, stop, tracks] : cases) {
+    const Ref<Widget> list = Find(name);
+    list->AnimateEntrance(kind);
+    const AnimationRef entrance =
+        list.GetOwnerScene().FindAnimation(std::to_string(list.GetId()) + "_entraceAnimation");
+    EXPECT_EQ(entrance.GetStopTime(), stop) << name << " " << kind;
+    EXPECT_EQ(entrance.GetTrackCount(), tracks) << name << " " << kind;
+  }
+  // In a list, the third item waits hidden until its turn.
+  const AnimationRef entrance =
+      Find("full").GetOwnerScene().FindAnimation(std::to_string(Find("full").GetId()) + "_entraceAnimation");
+  entrance.SetFrame(1.4f);
+  EXPECT_FALSE(Find("full").GetLayer(2).IsShown());
+  entrance.SetFrame(1.5f);
+  EXPECT_TRUE(Find("full").GetLayer(2).IsShown());
+  EXPECT_TRUE(Find("full").GetLayer(29).IsShown());
 }
 
 TEST_F(FrameworkTest, ABurstPlaysOnceAndCleansUp) {
