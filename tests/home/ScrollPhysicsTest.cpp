@@ -131,6 +131,8 @@ TEST_F(ScrollingTest, AFlickIsMeasuredOverItsLastIntervals) {
   }
   EXPECT_EQ(processor.GetFlickInfo().speed, 0.5);
   EXPECT_EQ(processor.GetFlickInfo().distance, 24);
+  EXPECT_EQ(TakeLog("speed : 0.500000 (8 / 16)"), 6);
+  EXPECT_EQ(TakeLog("Flicked : (24 / 48) = 0.500000"), 2);
 
   processor.OnTouchDown(0, 0);
   processor.OnTouchDrag(300, 0.5f);
