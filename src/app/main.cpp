@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <filesystem>
 #include <iostream>
 
@@ -59,6 +61,11 @@ int Fail(const std::exception& error, int status) {
 
 int main(int argc, char** argv) {
   using namespace orvanta;
+#ifdef __GLIBC__
+  // Decoded icons and their scaled copies are tens of kilobytes and short-lived. Left in the heap between the
+  // long-lived objects, they would keep pages that scrolling a long list never gives back.
+  mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+#endif
   try {
     Options options;
     const std::optional<int> status = ParseCommandLine(argc, argv, options);
