@@ -14,7 +14,7 @@ constexpr char kDummyHandler[] = "ActionController_DummyHandler";
 // The host's sound IDs by real file, for all controllers: a theme that is loaded again registers nothing
 // anew.
 struct ActionSounds {
-  std::map<std::string, int> ids;
+  std::map<std::string, int> action_sound_ids;
 };
 
 // The "./" keeps a rule from naming a root of its own.
@@ -98,15 +98,15 @@ ClassRecord ActionController::Record() {
 }
 
 void ActionController::HookEvents() {
-  const PageRef page = GetOwnerPage();
-  if (!page.Find<PageHook>()) {
-    PageHook& hook = page.Attach(PageHook{{*this, page}});
+  const PageRef ownerPage = GetOwnerPage();
+  if (!ownerPage.Find<PageHook>()) {
+    PageHook& hook = ownerPage.Attach(PageHook{{*this, ownerPage}});
     hook.Take(ON_ANIMATION_END, "ActionController_OnAnimationEnd");
     hook.Take(ON_ANIMATION_START, "ActionController_OnAnimationStart");
     hook.Take(ON_HIDE, "ActionController_OnPageHide");
   }
-  for (const ActionRule& rule : rules_) {
-    const LayerRef layer = rule.layer.empty() ? LayerRef() : page.FindLayer(rule.layer);
+  for (const ActionRule& rule : action_event_table) {
+    const LayerRef layer = rule.layer.empty() ? LayerRef() : ownerPage.FindLayer(rule.layer);
     if (!layer || layer.Find<TouchHook>()) continue;
     TouchHook& hook = layer.Attach(TouchHook{{*this, layer}});
     hook.Take(ON_PRESS, "ActionController_OnChildPress");
@@ -121,7 +121,7 @@ void ActionController::OnCreate() {
   SetSize(Width, Height);
   for (MessageId id : {ON_PRESS, ON_RELEASE, ON_DRAG, ON_CLICK})
     SetEventHandler(id, kDummyHandler, kStopsHere);
-  rules_ = ParseActions(Actions);
+  action_event_table = ParseActions(Actions);
   HomeApplicationEvents& events = EventsOf(*this);
   events.OnUpdateMissedBadge.RegisterEventHandler(*this, &ActionController::HandleUpdateMissedBadge);
   events.OnScreenMove.RegisterEventHandler(*this, &ActionController::HandleScreenMove);
@@ -143,7 +143,7 @@ void ActionController::ShowDummyTexture() {
 }
 
 void ActionController::OnShow() {
-  if (!page_) {
+  if (!page) {
     HookEvents();
     Init(GetOwnerPage());
     OnPageLoad();
@@ -152,7 +152,7 @@ void ActionController::OnShow() {
 }
 
 void ActionController::RaiseForCurrentPage(std::string_view eventName) {
-  if (page_ == GetOwnerScene().GetCurrentPage()) DoAction(page_.GetName(), eventName);
+  if (page == GetOwnerScene().GetCurrentPage()) DoAction(page.GetName(), eventName);
 }
 
 void ActionController::HandleUpdateMissedBadge(int id) {
@@ -162,29 +162,29 @@ void ActionController::HandleUpdateMissedBadge(int id) {
 void ActionController::HandleScreenMove() { DoAction(GetName(), ACTION_EVENT_SCREEN_MOVE); }
 
 void ActionController::HandleScreenMoveStart(const LayerRef&, int deskIndex) {
-  currentDeskIndex_ = deskIndex;
+  current_desk_index = deskIndex;
   DoAction(GetName(), ACTION_EVENT_SCREEN_MOVE_START, std::to_string(deskIndex));
 }
 
 void ActionController::HandleScreenMoveEnd(const LayerRef&, int deskIndex) {
-  if (deskIndex != currentDeskIndex_)
+  if (deskIndex != current_desk_index)
     DoAction(GetName(), ACTION_EVENT_SCREEN_MOVE_END, std::to_string(deskIndex));
 }
 
 void ActionController::DoAction(std::string_view targetName, std::string_view eventName,
                                 std::string_view arg1) {
-  if (!page_) {
-    rules_ = ParseActions(Actions);
+  if (!page) {
+    action_event_table = ParseActions(Actions);
     return;
   }
-  for (const ActionRule& rule : rules_) {
+  for (const ActionRule& rule : action_event_table) {
     if (!targetName.empty() && rule.Matches(targetName, eventName, arg1) && Play_Animation(rule))
       Play_Sound(rule);
   }
 }
 
 AnimationRef ActionController::FindAnimation(const std::string& name) const {
-  return name.empty() ? AnimationRef() : page_.FindAnimation(name);
+  return name.empty() ? AnimationRef() : page.FindAnimation(name);
 }
 
 bool ActionController::Play_Animation(const ActionRule& rule) {
@@ -197,28 +197,28 @@ bool ActionController::Play_Animation(const ActionRule& rule) {
 
 void ActionController::ApplyStopRule(const std::string& started) {
   std::string stop;
-  for (const ActionRule& rule : rules_) {
+  for (const ActionRule& rule : action_event_table) {
     if (rule.animation == started && !rule.stop.empty()) stop = rule.stop;
   }
   if (stop != "all") return FindAnimation(stop).Stop();
-  for (const AnimationRef& animation : page_.GetAnimations()) {
+  for (const AnimationRef& animation : page.GetAnimations()) {
     if (animation.GetName() != started && animation.IsRunning()) animation.Stop();
   }
 }
 
 void ActionController::PlayFollowUp(const std::string& ended) {
-  for (const ActionRule& rule : rules_) {
+  for (const ActionRule& rule : action_event_table) {
     if (rule.animation != ended) continue;
     if (const AnimationRef next = FindAnimation(rule.init)) return next.Play();
   }
 }
 
-void ActionController::Init(const PageRef& page) {
-  page_ = page;
+void ActionController::Init(const PageRef& ownerPage) {
+  page = ownerPage;
   const SceneRef scene = GetOwnerScene();
   HomeApplication* home = FindHome(*this);
-  auto& ids = GetEngine().Ensure<ActionSounds>().ids;
-  for (const ActionRule& rule : rules_) {
+  auto& ids = GetEngine().Ensure<ActionSounds>().action_sound_ids;
+  for (const ActionRule& rule : action_event_table) {
     if (rule.sound.empty()) continue;
     const auto file = scene.ResolvePath(SoundPath(rule.sound));
     if (!file) {
@@ -237,7 +237,7 @@ void ActionController::Play_Sound_By_Path(const std::string& sound) {
   const SceneRef scene = GetOwnerScene();
   const auto file = scene.ResolvePath(SoundPath(sound));
   if (!file) return;
-  const auto& ids = GetEngine().Ensure<ActionSounds>().ids;
+  const auto& ids = GetEngine().Ensure<ActionSounds>().action_sound_ids;
   if (const auto id = ids.find(*file); id != ids.end()) {
     HostOf(*this).Agent_PlaySoundEffect(id->second);
   } else {

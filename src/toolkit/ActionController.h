@@ -44,7 +44,7 @@ class ActionController : public Widget {
   void OnSMSMessage() { DoAction(GetName(), ACTION_EVENT_SMS); }
   void HookEvents();
   // Takes the page and registers the rules' sounds with the host.
-  void Init(const PageRef& page);
+  void Init(const PageRef& ownerPage);
   void RaiseForCurrentPage(std::string_view eventName);
 
   AnimationRef FindAnimation(const std::string& name) const;
@@ -56,10 +56,10 @@ class ActionController : public Widget {
   void Play_Sound(const ActionRule& rule);
   void Play_Sound_By_Path(const std::string& sound);
 
-  std::vector<ActionRule> rules_;
-  PageRef page_;
+  std::vector<ActionRule> action_event_table;
+  PageRef page;
   ActionGesture gesture_;
-  int currentDeskIndex_ = -1;
+  int current_desk_index = -1;
 };
 
 }  // namespace orvanta

@@ -19,7 +19,7 @@ bool IsHorizontal(Vec2 offset) { return std::abs(offset.x) > std::abs(offset.y);
 void ActionGesture::Press(Vec2 point) {
   *this = {};
   press_ = last_ = point;
-  open_ = true;
+  release_enable = true;
 }
 
 bool ActionGesture::Drag(Vec2 point) {
@@ -29,16 +29,16 @@ bool ActionGesture::Drag(Vec2 point) {
   const bool reverses = (back.*axis < 0) != (previous.*axis < 0);
   if (!reverses || std::abs(back.*axis) <= ACTION_RUB_THRESH_HOLD) return false;
   stroke_.*axis = back.*axis;
-  if (++rubCount_ <= ACTION_RUB_THRESH_COUNT) return false;
-  rubCount_ = 0;
-  open_ = false;
+  if (++rub_count <= ACTION_RUB_THRESH_COUNT) return false;
+  rub_count = 0;
+  release_enable = false;
   return true;
 }
 
 std::string_view ActionGesture::Release(Vec2 point) {
   const Vec2 offset = point - press_;
   if (std::abs(IsHorizontal(offset) ? offset.x : offset.y) <= ACTION_DRAG_THRESH_HOLD) return "";
-  open_ = false;
+  release_enable = false;
   if (IsHorizontal(offset)) return offset.x > 0 ? ACTION_EVENT_RIGHT : ACTION_EVENT_LEFT;
   return offset.y > 0 ? ACTION_EVENT_UP : ACTION_EVENT_DOWN;
 }

@@ -15,14 +15,14 @@ class ActionGesture {
   // The event of the direction in which the finger has gone; "" when it stayed near the press.
   std::string_view Release(Vec2 point);
   // From the press until a rub or a drag has used the touch up.
-  bool IsOpen() const { return open_; }
+  bool IsOpen() const { return release_enable; }
 
  private:
   Vec2 press_, last_;
   // The stroke that the last sample counted, pointing back; 0 on an axis where it counted none.
   Vec2 stroke_;
-  int rubCount_ = 0;
-  bool open_ = false;
+  int rub_count = 0;
+  bool release_enable = false;
 };
 
 }  // namespace orvanta

@@ -99,8 +99,8 @@ class ListForm : public Widget {
   bool isInit_ = false;
   // By a child's ID, the key handler that it had before the list wrapped it.
   std::map<int, std::string> handlers_;
-  std::vector<ListColumn> mappingTable_;
-  std::vector<ListItem> itemsTable_;
+  std::vector<ListColumn> MappingTable;
+  std::vector<ListItem> ItemsTable;
 };
 
 }  // namespace orvanta

@@ -28,8 +28,8 @@ void ApplyItemValueToLayer(const ListColumn& column, const std::string& value, c
 
 void ListForm::InitializeListForm() {
   if (IsDesignTime() || Mapping.empty() || ItemBlockName.empty()) return;
-  mappingTable_ = BuildMappingTable(Mapping);
-  itemsTable_ = BuildItemsTable(Items);
+  MappingTable = BuildMappingTable(Mapping);
+  ItemsTable = BuildItemsTable(Items);
   if (UseBuffer) {
     BuildItemBuffer();
   } else {
@@ -42,10 +42,10 @@ void ListForm::BuildItemLayers() {
   const LayerRef block = GetOwnerScene().FindBlock(ItemBlockName);
   if (!block) return;
   const float top = (Height - block.GetHeight()) / 2;
-  for (int index = 0; index < std::ssize(itemsTable_); ++index) {
+  for (int index = 0; index < std::ssize(ItemsTable); ++index) {
     const LayerRef item = block.Duplicate();
     AddLayer(item);
-    SetupItemLayer(item, itemsTable_[index]);
+    SetupItemLayer(item, ItemsTable[index]);
     Vec3 position, scale{1, 1, 1};
     if (AskItemPose(index, position, scale)) {
       item.SetScale(scale);
@@ -58,10 +58,10 @@ void ListForm::BuildItemLayers() {
 
 void ListForm::BuildItemBuffer() {
   ItemBuffer buffer{ItemBlockName, BufferItemCount, MaxItemCount};
-  for (const ListColumn& column : mappingTable_) buffer.collect.push_back(column.LayerName);
+  for (const ListColumn& column : MappingTable) buffer.collect.push_back(column.LayerName);
   buffer.place = std::bind_front(&ListForm::InitItemPosCallback, this);
   buffer.fill = std::bind_front(&ListForm::UpdateBufferCallback, this);
-  GetMovement().SetBuffer(std::move(buffer), static_cast<int>(itemsTable_.size()));
+  GetMovement().SetBuffer(std::move(buffer), static_cast<int>(ItemsTable.size()));
 }
 
 void ListForm::InitItemPosCallback(int index, Vec3& position, Vec3& scale) const {
@@ -71,12 +71,12 @@ void ListForm::InitItemPosCallback(int index, Vec3& position, Vec3& scale) const
 
 void ListForm::UpdateBufferCallback(const LayerRef& block, const std::vector<LayerRef>& collection,
                                     int index) const {
-  if (collection.size() == mappingTable_.size()) SetupItemLayer(block, itemsTable_.at(index));
+  if (collection.size() == MappingTable.size()) SetupItemLayer(block, ItemsTable.at(index));
 }
 
 void ListForm::SetupItemLayer(const LayerRef& itemLayer, const ListItem& values) const {
-  for (std::size_t i = 0; i < mappingTable_.size() && i < values.size(); ++i) {
-    ApplyItemValueToLayer(mappingTable_[i], values[i], itemLayer);
+  for (std::size_t i = 0; i < MappingTable.size() && i < values.size(); ++i) {
+    ApplyItemValueToLayer(MappingTable[i], values[i], itemLayer);
   }
 }
 
