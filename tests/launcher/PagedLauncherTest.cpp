@@ -131,6 +131,44 @@ TEST_F(PagedLauncherTest, TheOtherOfTwoPagesComesFromEitherSideAndHomeEndsASwipe
   EXPECT_THAT(ShownApps(), IsEmpty());
 }
 
+TEST_F(PagedLauncherTest, AnUpwardTurnReportsAlongYAndAPressCatchesItWithoutAJump) {
+  files.Write("theme/drawer.qvf", R"(<scene size="480 800"><page name="Main">
+      <LauncherController name="Pages" size="480 800" Transition="Slide.Vert">
+        <Launcher name="LauncherBlock" size="480 800" IsTemplate="true">
+          <include src="*/shared/widgets/pieces/launcher.qvf"/>
+        </Launcher></LauncherController>
+      <DockMenu size="480 100" position="0 -350" LauncherController="Pages">
+        <sub><layer name="ModeIconLayer" size="72 72" position="168 0"/></sub>
+      </DockMenu></page></scene>)");
+  StartHome(files.path() + "/theme");
+  Open();
+  bool vertical = false;
+  float position = -1;
+  home().events.OnLauncherMove.RegisterEventHandler(home().mainPage,
+                                                    [&](LayerRef, bool isVertical, float at) {
+                                                      vertical = isVertical;
+                                                      position = at;
+                                                    });
+
+  Down({240, 500});
+  MoveTo({240, 400}, 100);
+  EXPECT_TRUE(vertical);
+  EXPECT_NEAR(position, 100, 0.01);
+  Up();
+  RunFrames(3);
+  const float running = position;
+  ASSERT_GT(running, 100);
+  ASSERT_LT(running, 700);
+  Down({240, 300});
+  MoveTo({240, 299});
+  EXPECT_NEAR(position, running + 1, 0.01) << "the finger takes the run over where it stands";
+  Up();
+  Settle();
+  EXPECT_EQ(Page(), 2);
+  EXPECT_EQ(position, 800);
+  EXPECT_EQ(ShownApps().front(), "Music");
+}
+
 TEST_F(PagedLauncherTest, PositionOrderKeepsGapsOfPagesAndResolvesCollisions) {
   host().apps.ListText();
   profile().SetLauncherPosition(IdOf("Alarm"), 40);
