@@ -118,18 +118,42 @@ TEST_F(PagedLauncherTest, PagesTurnInACircleAndASwipeStartsNothing) {
   EXPECT_THAT(StartedApps(), ElementsAre(IdOf("Notes")));
 }
 
-TEST_F(PagedLauncherTest, TheOtherOfTwoPagesComesFromEitherSideAndHomeEndsASwipe) {
+// In a ring of one or two pages, the page that is a neighbour on both sides comes in on the side that the
+// finger uncovers.
+struct Ring {
+  bool onePage;
+  const char* fromTheRight;  // the first of its row
+  const char* fromTheLeft;   // the last of its row
+};
+
+class PagedRingTest : public PagedLauncherTest, public testing::WithParamInterface<Ring> {};
+
+TEST_P(PagedRingTest, TheNeighbourOnBothSidesComesFromEitherSideAndHomeEndsASwipe) {
   StartAndOpen();
+  if (GetParam().onePage) {
+    for (const char* name : {"Music", "Notes", "Phone", "Radio", "Recorder", "Settings", "Video", "Weather"})
+      Remove(name);
+  }
+  ASSERT_EQ(Dots(), GetParam().onePage ? 1 : 2);
   Down({240, 310});
   MoveTo({100, 310}, 100);
-  EXPECT_GT(CenterOf(Icon("Music")).x, 340);
+  EXPECT_GT(CenterOf(Icon(GetParam().fromTheRight)).x, 340);
   MoveTo({380, 310}, 100);
-  EXPECT_LT(CenterOf(Icon("Radio")).x, 140);
+  EXPECT_LT(CenterOf(Icon(GetParam().fromTheLeft)).x, 140);
+  Up();
+  Settle();
+  EXPECT_EQ(Page(), GetParam().onePage ? 1 : 2);
+  EXPECT_EQ(CenterOf(Icon(GetParam().fromTheRight)), (Vec2{60, 170}));
 
+  Down({240, 310});
+  MoveTo({100, 310}, 100);
   PressKey(KEY_HOME);
   MoveTo({200, 310}, 100);
   EXPECT_THAT(ShownApps(), IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(OfOneAndTwoPages, PagedRingTest,
+                         testing::Values(Ring{false, "Music", "Radio"}, Ring{true, "Alarm", "Calculator"}));
 
 TEST_F(PagedLauncherTest, AnUpwardTurnReportsAlongYAndAPressCatchesItWithoutAJump) {
   files.Write("theme/drawer.qvf", R"(<scene size="480 800"><page name="Main">
