@@ -105,9 +105,8 @@ void TransitionController::BindSheets() {
   for (Slot& slot : slots_) {
     // Without the sheets, the panes that back them would sweep over the screen empty.
     slot.layer.SetOwnVisible(target_.LendsSheets());
-    // A single sheet is its own neighbour in a ring, and stays in the middle.
-    const bool repeats = &slot != &slots_[kCurrent] && slot.sheetIndex == slots_[kCurrent].sheetIndex;
-    slot.sheet = target_.LendsSheets() && !repeats ? target_.GetSheet(slot.sheetIndex) : LayerRef();
+    // In a ring of one or two sheets a slot may share its sheet with another; SetFrame says where it stands.
+    slot.sheet = target_.LendsSheets() ? target_.GetSheet(slot.sheetIndex) : LayerRef();
     if (!slot.sheet) continue;
     target_.DetachSheet(slot.sheet);
     PutInSlot(slot);
@@ -148,9 +147,13 @@ void TransitionController::UpdateCurrentSheetIndexByTransition() {
 }
 
 void TransitionController::SetFrame(float frame) {
-  // In a ring of two the other sheet is both neighbours: it stands on the side that is coming into view.
-  if (slots_[kNext].sheet && slots_[kNext].sheet == slots_[kPrevious].sheet) {
-    PutInSlot(slots_[frame < Timeline().HalfFrame() ? kPrevious : kNext]);
+  // In a ring of two the other sheet is both neighbours, and in a ring of one the sheet is all three: it
+  // stands on the side that is coming into view, and a lone sheet is in the middle only while nothing moves.
+  const LayerRef& neighbour = slots_[kNext].sheet;
+  if (neighbour && neighbour == slots_[kPrevious].sheet) {
+    const float half = Timeline().HalfFrame();
+    const bool alone = neighbour == slots_[kCurrent].sheet;
+    PutInSlot(slots_[frame < half ? kPrevious : frame > half || !alone ? kNext : kCurrent]);
   }
   animation_.SetFrame(frame);
 }

@@ -118,17 +118,79 @@ TEST_F(PagedLauncherTest, PagesTurnInACircleAndASwipeStartsNothing) {
   EXPECT_THAT(StartedApps(), ElementsAre(IdOf("Notes")));
 }
 
-TEST_F(PagedLauncherTest, TheOtherOfTwoPagesComesFromEitherSideAndHomeEndsASwipe) {
+// In a ring of one or two pages, the page that is a neighbour on both sides comes in on the side that the
+// finger uncovers.
+struct Ring {
+  bool onePage;
+  const char* fromTheRight;  // the first of its row
+  const char* fromTheLeft;   // the last of its row
+};
+
+class PagedRingTest : public PagedLauncherTest, public testing::WithParamInterface<Ring> {};
+
+TEST_P(PagedRingTest, TheNeighbourOnBothSidesComesFromEitherSideAndHomeEndsASwipe) {
   StartAndOpen();
+  if (GetParam().onePage) {
+    for (const char* name : {"Music", "Notes", "Phone", "Radio", "Recorder", "Settings", "Video", "Weather"})
+      Remove(name);
+  }
+  ASSERT_EQ(Dots(), GetParam().onePage ? 1 : 2);
   Down({240, 310});
   MoveTo({100, 310}, 100);
-  EXPECT_GT(CenterOf(Icon("Music")).x, 340);
+  EXPECT_GT(CenterOf(Icon(GetParam().fromTheRight)).x, 340);
   MoveTo({380, 310}, 100);
-  EXPECT_LT(CenterOf(Icon("Radio")).x, 140);
+  EXPECT_LT(CenterOf(Icon(GetParam().fromTheLeft)).x, 140);
+  Up();
+  Settle();
+  EXPECT_EQ(Page(), GetParam().onePage ? 1 : 2);
+  EXPECT_EQ(CenterOf(Icon(GetParam().fromTheRight)), (Vec2{60, 170}));
 
+  Down({240, 310});
+  MoveTo({100, 310}, 100);
   PressKey(KEY_HOME);
   MoveTo({200, 310}, 100);
   EXPECT_THAT(ShownApps(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(OfOneAndTwoPages, PagedRingTest,
+                         testing::Values(Ring{false, "Music", "Radio"}, Ring{true, "Alarm", "Calculator"}));
+
+TEST_F(PagedLauncherTest, AnUpwardTurnReportsAlongYAndAPressCatchesItWithoutAJump) {
+  files.Write("theme/drawer.qvf", R"(<scene size="480 800"><page name="Main">
+      <LauncherController name="Pages" size="480 800" Transition="Slide.Vert">
+        <Launcher name="LauncherBlock" size="480 800" IsTemplate="true">
+          <include src="*/shared/widgets/pieces/launcher.qvf"/>
+        </Launcher></LauncherController>
+      <DockMenu size="480 100" position="0 -350" LauncherController="Pages">
+        <sub><layer name="ModeIconLayer" size="72 72" position="168 0"/></sub>
+      </DockMenu></page></scene>)");
+  StartHome(files.path() + "/theme");
+  Open();
+  bool vertical = false;
+  float position = -1;
+  home().events.OnLauncherMove.RegisterEventHandler(home().mainPage,
+                                                    [&](LayerRef, bool isVertical, float at) {
+                                                      vertical = isVertical;
+                                                      position = at;
+                                                    });
+
+  Down({240, 500});
+  MoveTo({240, 400}, 100);
+  EXPECT_TRUE(vertical);
+  EXPECT_NEAR(position, 100, 0.01);
+  Up();
+  RunFrames(3);
+  const float running = position;
+  ASSERT_GT(running, 100);
+  ASSERT_LT(running, 700);
+  Down({240, 300});
+  MoveTo({240, 299});
+  EXPECT_NEAR(position, running + 1, 0.01) << "the finger takes the run over where it stands";
+  Up();
+  Settle();
+  EXPECT_EQ(Page(), 2);
+  EXPECT_EQ(position, 800);
+  EXPECT_EQ(ShownApps().front(), "Music");
 }
 
 TEST_F(PagedLauncherTest, PositionOrderKeepsGapsOfPagesAndResolvesCollisions) {
