@@ -15,7 +15,7 @@ struct ItemBuffer {
   std::string block;
   int blockCount = 50;
   int maxItems = 2000;
-  // Names of the layers in a block that `fill` gets; one that the block lacks is left out.
+  // Names of the layers in a block that `fill` gets, in order; one that it lacks comes as an empty handle.
   std::vector<std::string> collect;
   // Called once for each item, with (0, 0, 0) and (1, 1, 1).
   std::function<void(int index, Vec3& position, Vec3& scale)> place;

@@ -148,10 +148,11 @@ TEST_F(ListFormTest, AFunctionMayPlaceTheItems) {
 
 TEST_F(ListFormTest, ABufferedListShowsThousandsThroughAFewBlocks) {
   std::string items;
-  for (int i = 0; i < 2100; ++i) items += std::to_string(i) + "&#10;";
-  ListForm& list =
-      ShowBound("ItemBlockName='Line' UseBuffer='true' BufferItemCount='8' Mapping='t,TEXT,Title' Items='" +
-                items + "'");
+  for (int i = 0; i < 2100; ++i) items += std::to_string(i) + ",x&#10;";
+  // A column whose layer the block lacks is skipped, as in a list without a buffer.
+  const std::string mapping = "Mapping='t,TEXT,Title&#10;x,TEXT,Gone' ";
+  ListForm& list = ShowBound("ItemBlockName='Line' UseBuffer='true' BufferItemCount='8' " + mapping +
+                             "Items='" + items + "'");
   const auto textAt = [&](float y) {
     RunFrames();
     for (const LayerRef& block : list.GetLayers()) {

@@ -202,9 +202,7 @@ void Movement::Refill() {
     slot.block.SetPosition(buffer->positions[item]);
     slot.block.SetScale(buffer->scales[item]);
     std::vector<LayerRef> collection;
-    for (const std::string& name : buffer->source.collect) {
-      if (LayerRef layer = slot.block.FindLayer(name)) collection.push_back(std::move(layer));
-    }
+    for (const std::string& name : buffer->source.collect) collection.push_back(slot.block.FindLayer(name));
     if (buffer->source.fill)
       world.Guarded(slot.block, [&] { buffer->source.fill(slot.block, collection, item); });
   }
