@@ -308,20 +308,31 @@ TEST_F(FolderDeskTest, WhatTheStoreRefusesLeavesNoLayerAndIsNotTaken) {
   TakeLog("disk full");
 }
 
-TEST_F(FolderDeskTest, TheUnderlayIsForTheTextDeskAndThePageDotsForOrdinaryDesks) {
+// By the page-dot option: 1 shows them with the desks, 2 only while a finger moves them, others never.
+class FolderHomeDotsTest : public FolderDeskTest, public testing::WithParamInterface<int> {};
+
+TEST_P(FolderHomeDotsTest, TheUnderlayIsForTheTextDeskAndThePageDotsForOrdinaryDesks) {
+  const int option = GetParam();
   profile().SetOption("common:DeskCount", "3");
-  profile().SetOption("common:ScreenIndicator", "1");
+  profile().SetOption("common:ScreenIndicator", std::to_string(option));
   StartHome("folders");
   const LayerRef dots = Controller().GetOwnerPage().FindLayer(Controller().Indicator);
 
   for (const int desk : {1, 2, 3}) {
     ASSERT_EQ(Controller().CurrentDeskIndex, desk);
     EXPECT_EQ(Controller().GetTransparency() < 255, desk == 1) << desk;
-    EXPECT_EQ(dots.IsShown(), desk == 3) << desk;
+    EXPECT_EQ(dots.IsShown(), desk == 3 && option == 1) << desk;
     Swipe({420, 400}, {60, 400});
     Settle();
   }
+  // Back from the text desk to an ordinary one, with the finger still down.
+  Down({60, 400});
+  MoveTo({420, 400}, 200);
+  EXPECT_EQ(dots.IsShown(), option == 1 || option == 2);
+  Up();
 }
+
+INSTANTIATE_TEST_SUITE_P(Option, FolderHomeDotsTest, testing::Values(0, 1, 2));
 
 }  // namespace
 }  // namespace orvanta
