@@ -10,9 +10,7 @@
 namespace orvanta {
 namespace {
 
-void ApplyItemValueToLayer(const ListColumn& column, const std::string& value, const LayerRef& itemLayer) {
-  if (column.LayerName.empty()) return;
-  const LayerRef layer = itemLayer.FindLayer(column.LayerName);
+void ApplyItemValueToLayer(const ListColumn& column, const std::string& value, const LayerRef& layer) {
   if (ComboBox* box = layer.As<ComboBox>(); box && column.Type == "TEXT") {
     box->SetSelectedItem(value);
   } else if (column.Type == "TEXT" || column.Type == "INTEGER" || column.Type == "FLOAT") {
@@ -21,6 +19,15 @@ void ApplyItemValueToLayer(const ListColumn& column, const std::string& value, c
     button->SetState(Util::ToBoolean(value, false));
   } else if (column.Type == "IMAGE") {
     layer.SetTextureFileName(value);
+  }
+}
+
+// Gives each column's layer, which `layerOf(column)` finds, its value; a column without a layer name is
+// skipped.
+template <class LayerOf>
+void ApplyItemValues(const std::vector<ListColumn>& columns, const ListItem& values, LayerOf layerOf) {
+  for (std::size_t i = 0; i < columns.size() && i < values.size(); ++i) {
+    if (!columns[i].LayerName.empty()) ApplyItemValueToLayer(columns[i], values[i], layerOf(i));
   }
 }
 
@@ -69,15 +76,16 @@ void ListForm::InitItemPosCallback(int index, Vec3& position, Vec3& scale) const
     position.y = -index * GetOwnerScene().FindBlock(ItemBlockName).GetHeight();
 }
 
-void ListForm::UpdateBufferCallback(const LayerRef& block, const std::vector<LayerRef>& collection,
+void ListForm::UpdateBufferCallback(const LayerRef&, const std::vector<LayerRef>& collection,
                                     int index) const {
-  if (collection.size() == MappingTable.size()) SetupItemLayer(block, ItemsTable.at(index));
+  // The movement object has already found each column's layer in the block.
+  if (collection.size() != MappingTable.size()) return;
+  ApplyItemValues(MappingTable, ItemsTable.at(index), [&](std::size_t column) { return collection[column]; });
 }
 
 void ListForm::SetupItemLayer(const LayerRef& itemLayer, const ListItem& values) const {
-  for (std::size_t i = 0; i < MappingTable.size() && i < values.size(); ++i) {
-    ApplyItemValueToLayer(MappingTable[i], values[i], itemLayer);
-  }
+  ApplyItemValues(MappingTable, values,
+                  [&](std::size_t column) { return itemLayer.FindLayer(MappingTable[column].LayerName); });
 }
 
 bool ListForm::AskItemPose(int index, Vec3& position, Vec3& scale) const {
