@@ -59,12 +59,6 @@ std::string OtherHomeScreenFile(Host& host) {
   return Util::ReplaceAll(host.Android_GetCurrentThemeFile("Screen"), "screen.qvf", "sscreen.qvf");
 }
 
-// The other home shows, and the theme that comes has none: its default scenes would offer no way back.
-bool LosesOtherHome(const HomeApplication& home) {
-  return home.inlineScreen.GetInlineURL().ends_with("/sscreen.qvf") &&
-         !home.mainScene.ResolvePath(OtherHomeScreenFile(home.host));
-}
-
 // The objects of the pop-up's scene keep their subscriptions; only its predecessor's, the page's, go.
 template <class Factory>
 auto CreatePopup(HomeApplicationEvents& events, const Factory& create, const LayerRef& inlineLayer) {
@@ -124,7 +118,7 @@ void HomeApplication::SetLauncherContainer(const LayerRef& container) {
 
 void HomeApplication::LoadTheme(bool forceReloading) {
   ReadThemeManifest();
-  if (LosesOtherHome(*this)) homeMode = HOME_MODE_NORMAL;
+  if (homeMode == HOME_MODE_ANOTHER && !HasOtherHome()) homeMode = HOME_MODE_NORMAL;
   LoadWallpaper(forceReloading);
   LoadScreen(forceReloading);
   LoadHomeAppPart("Dockbar", inlineDockbar, kDefaultDockbar, forceReloading);
@@ -184,8 +178,21 @@ void HomeApplication::LoadWallpaperAnotherHome(bool forceReloading) {
 
 // The desks must be those of the home whose items they will show, or they would push those items out.
 void HomeApplication::LoadScreen(bool forceReloading) {
-  if (homeMode == HOME_MODE_ANOTHER) return LoadScreenAnotherHome(forceReloading);
+  if (homeMode == HOME_MODE_ANOTHER) {
+    LoadScreenAnotherHome(forceReloading);
+    if (inlineScreen.GetInlineScene() && inlineScreen.GetInlineURL() == OtherHomeScreenFile(host)) return;
+    // The default scene in its place would offer no way back.
+    homeMode = HOME_MODE_NORMAL;
+    LoadWallpaper(true);
+    forceReloading = true;
+  }
   LoadHomeAppPart("Screen", inlineScreen, kDefaultScreen, forceReloading);
+}
+
+// Only a theme's own scene leads back from the other home.
+bool HomeApplication::HasOtherHome() const {
+  const std::string path = OtherHomeScreenFile(host);
+  return path != host.Android_GetCurrentThemeFile("Screen") && mainScene.ResolvePath(path);
 }
 
 void HomeApplication::LoadScreenAnotherHome(bool forceReloading) {
@@ -251,12 +258,17 @@ void HomeApplication::SetHomeMode(HomeMode mode) {
   engine.RequestRedraw();
 }
 
-void HomeApplication::FinishHomeModeChange() {
-  if (std::exchange(homeChanging_, false)) {
-    homeMode = homeMode == HOME_MODE_NORMAL ? HOME_MODE_ANOTHER : HOME_MODE_NORMAL;
-    LoadWallpaper(true);
-    LoadScreen(true);
+void HomeApplication::SwitchHomeMode() {
+  if (homeMode == HOME_MODE_NORMAL && !HasOtherHome()) {
+    return engine.GetLog().Print("Warning: The theme has no scene \"sscreen.qvf\" for its other home.");
   }
+  homeMode = homeMode == HOME_MODE_NORMAL ? HOME_MODE_ANOTHER : HOME_MODE_NORMAL;
+  LoadWallpaper(true);
+  LoadScreen(true);
+}
+
+void HomeApplication::FinishHomeModeChange() {
+  if (std::exchange(homeChanging_, false)) SwitchHomeMode();
   inlineScreen.SetEventHandler(ON_UPDATE, "");
 }
 

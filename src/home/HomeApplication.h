@@ -179,6 +179,8 @@ class HomeApplication final : public HostCallbacks {
   std::vector<LayerRef> GetCoveredLayers() const;
   IWallpaperController* Wallpaper() const { return wallpaperController.As<IWallpaperController>(); }
   void LoadScreen(bool forceReloading);
+  bool HasOtherHome() const;
+  void SwitchHomeMode();
   void LoadDrawer(bool forceReloading);
   bool LoadPartScene(const LayerRef& inlineLayer, Text themePath, Text defaultPath, bool forceReloading);
   void CreatePopups();

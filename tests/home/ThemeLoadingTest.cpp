@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "CoreFixture.h"
 
 namespace orvanta {
@@ -86,6 +88,34 @@ TEST_F(ThemeLoading, TheOtherHomeLoadsOnTheNextFrameAndOutlastsReloads) {
   RunFrames();
   EXPECT_EQ(home->inlineScreen.GetInlineURL(), ThemePath("screen.qvf"));
   EXPECT_EQ(TakeRequests(), Lines());
+}
+
+TEST_F(ThemeLoading, TheOtherHomeNeedsTheThemesOwnSceneAndNoThemeStrandsTheUserThere) {
+  WriteScene("theme/screen.qvf");
+  Start();
+  home->SetHomeMode(HOME_MODE_ANOTHER);
+  RunFrames(2);
+  EXPECT_EQ(home->homeMode, HOME_MODE_NORMAL);
+  EXPECT_EQ(home->inlineScreen.GetInlineURL(), ThemePath("screen.qvf"));
+  EXPECT_EQ(TakeLog("no scene \"sscreen.qvf\" for its other home"), 1);
+
+  // One that does not load leads back at once.
+  files.Write("theme/sscreen.qvf", "<scene><page>");
+  home->SetHomeMode(HOME_MODE_ANOTHER);
+  RunFrames(2);
+  EXPECT_EQ(home->homeMode, HOME_MODE_NORMAL);
+  EXPECT_EQ(home->inlineScreen.GetInlineURL(), ThemePath("screen.qvf"));
+  EXPECT_EQ(TakeLog("sscreen.qvf"), 1);
+
+  WriteScene("theme/sscreen.qvf");
+  home->SetHomeMode(HOME_MODE_ANOTHER);
+  RunFrames(2);
+  ASSERT_EQ(home->homeMode, HOME_MODE_ANOTHER);
+  std::filesystem::remove(files.path() + "/theme/sscreen.qvf");
+  Signal(AGENT_THEME_APPLIED);
+  EXPECT_EQ(home->homeMode, HOME_MODE_NORMAL);
+  EXPECT_EQ(home->inlineScreen.GetInlineURL(), ThemePath("screen.qvf"));
+  TakeNotes();
 }
 
 TEST_F(ThemeLoading, AMainPageThatLacksALayerDoesNotStart) {
