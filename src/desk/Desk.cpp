@@ -99,8 +99,10 @@ void Desk::SetFormSize(float width, float height) {
   StretchChildPositions(*this, old);
 }
 
-int Desk::GetDeskIndex() const {
-  return DeskIndex + (Home().homeMode == HOME_MODE_ANOTHER ? kOtherHomeStoreOffset : 0);
+int Desk::GetDeskIndex() const { return StoreIndex(DeskIndex, Home().homeMode); }
+
+int Desk::StoreIndex(int deskIndex, HomeMode mode) {
+  return deskIndex + (mode == HOME_MODE_ANOTHER ? kOtherHomeStoreOffset : 0);
 }
 
 void Desk::SetDeskIndex(int deskIndex) {

@@ -48,6 +48,8 @@ class Desk : public HomeWidget, public IDeskDelegate, public IDropTarget {
   void SetFormSize(float width, float height);
   // The number by which the host's store knows this desk.
   int GetDeskIndex() const;
+  // The store number of a desk of that home.
+  static int StoreIndex(int deskIndex, HomeMode mode);
   void SetDeskIndex(int deskIndex);
 
   // ---- The grid (DeskGrid.cpp)
@@ -87,7 +89,7 @@ class Desk : public HomeWidget, public IDeskDelegate, public IDropTarget {
 
   // ---- IDeskDelegate (DeskEvents.cpp, DeskAppWidgets.cpp, DeskSceneWidgets.cpp)
   void InitializeDesk(int deskIndex) override { SetDeskIndex(deskIndex); }
-  bool ExistsOrvantaWidget(Text widgetID) override;
+  bool ExistsOrvantaWidget(Text widgetID, const LayerRef& except) override;
   bool HandleFolderCreated(int folderKind, Text newFolderID, Vec2 pos) override;
   bool HandleShortcutCreated(Text newShortcutID, Vec2 pos) override;
   void HandleOrvantaWidgetCreated(Text widgetID, Vec2 pos) override;

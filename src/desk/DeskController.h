@@ -52,7 +52,7 @@ class DeskController : public HomeWidget, public IDeskController, public ITransi
   // ---- IDeskController
   void ShowDesks() override { SetDesksVisible(true); }
   void HideDesks() override { SetDesksVisible(false); }
-  bool ExistsOrvantaWidget(const std::string& widgetID) override;
+  bool ExistsOrvantaWidget(const std::string& widgetID, const LayerRef& carried) override;
 
   // ---- ITransitionTarget
   int GetSheetCount() const override { return DeskCount; }
@@ -106,6 +106,7 @@ class DeskController : public HomeWidget, public IDeskController, public ITransi
   void LinkHomeApplicationEventHandlers();
   static bool IsCustomDesk(const LayerRef& desk) { return desk && !desk.As<Desk>(); }
   IDeskDelegate* FindDelegate(int deskIndex) const;
+  bool StoresOrvantaWidget(const std::string& widgetID, const std::string& exceptItemID) const;
   void ExecuteMethodToAllDesk(const std::function<void(IDeskDelegate&)>& method) const;
   // Answers false, 0 or nothing when there is no desk to ask.
   template <class Result, class... Parameters, class... Args>

@@ -61,7 +61,8 @@ bool Desk::OnDragDrop(DragEventArgs& args) {
     return true;
   }
   const bool added = args.objectType == ITEM_EXT_WIDGET
-                         ? AddOrvantaWidget(args.appID, args.dragObject.GetPosition().xy())
+                         ? !HomeAppUtil::CheckExistsOrvantaWidget(*this, args.appID, args.dragObject) &&
+                               AddOrvantaWidget(args.appID, args.dragObject.GetPosition().xy())
                          : IsAppOrShortcut(args.objectType) &&
                                AddDeskItemFromOtherParts(args.dragObject, args.appID, args.objectType);
   if (added) args.operation = DropOperation::kDelete;

@@ -1,5 +1,7 @@
 // The controller is the one receiver of the home's desk events, and hands them on to the desks.
 #include "desk/DeskController.h"
+#include "home/Host.h"
+#include "home/Util.h"
 
 namespace orvanta {
 
@@ -28,10 +30,26 @@ Result DeskController::ExecuteFunctionToDesk(Result (IDeskDelegate::*operation)(
   return desk ? (desk->*operation)(args...) : Result();
 }
 
-bool DeskController::ExistsOrvantaWidget(const std::string& widgetID) {
+bool DeskController::ExistsOrvantaWidget(const std::string& widgetID, const LayerRef& carried) {
   bool exists = false;
-  ExecuteMethodToAllDesk([&](IDeskDelegate& desk) { exists = exists || desk.ExistsOrvantaWidget(widgetID); });
-  return exists;
+  ExecuteMethodToAllDesk(
+      [&](IDeskDelegate& desk) { exists = exists || desk.ExistsOrvantaWidget(widgetID, carried); });
+  return exists || (carried && StoresOrvantaWidget(widgetID, carried.Ensure<HomeItem>().refItemID));
+}
+
+// Also the desks that a custom desk covers, or that the desk count leaves out.
+bool DeskController::StoresOrvantaWidget(const std::string& widgetID, const std::string& exceptItemID) const {
+  Host& host = GetHost();
+  for (int deskIndex = 1; deskIndex <= kMostDesks; ++deskIndex) {
+    for (const std::string& itemID :
+         Util::SplitStringWithTab(host.Android_GetDeskItems(Desk::StoreIndex(deskIndex, Home().homeMode)))) {
+      if (itemID != exceptItemID && host.Android_GetDeskItemType(itemID) == ITEM_EXT_WIDGET &&
+          host.Android_GetDeskItemAppID(itemID) == widgetID) {
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 void DeskController::HandleHomeItemBeginDrag(const LayerRef& source, const LayerRef& item, float x, float y) {

@@ -53,10 +53,11 @@ bool Desk::AddOrvantaWidget(Text widgetID, Vec2 pos) {
   return item && AddItem(item, ITEM_EXT_WIDGET, widgetID, pos, GetExtWidgetSpan(item));
 }
 
-bool Desk::ExistsOrvantaWidget(Text widgetID) {
-  return static_cast<bool>(FindItem([&](const HomeItem& item) {
-    return item.refItemType == ITEM_EXT_WIDGET && item.refItemAppID == widgetID;
-  }));
+bool Desk::ExistsOrvantaWidget(Text widgetID, const LayerRef& except) {
+  return std::ranges::any_of(GetItems(), [&](const LayerRef& layer) {
+    const HomeItem& item = RecordOf(layer);
+    return layer != except && item.refItemType == ITEM_EXT_WIDGET && item.refItemAppID == widgetID;
+  });
 }
 
 void Desk::HandleOrvantaWidgetCreated(Text widgetID, Vec2 pos) {

@@ -29,7 +29,8 @@ class IDeskDelegate {
   virtual std::optional<UnderlayInfo> GetUnderlayInfo() { return std::nullopt; }
   // Whether a drag may go beyond this desk when it is the first or the last.
   virtual bool CanBounce() { return true; }
-  virtual bool ExistsOrvantaWidget(Text /*widgetID*/) { return false; }
+  // Whether it holds that built-in widget in a layer other than `except`.
+  virtual bool ExistsOrvantaWidget(Text /*widgetID*/, const LayerRef& /*except*/) { return false; }
 
   // ---- New items, for the current desk. True when the item was placed.
   virtual bool HandleFolderCreated(int /*folderKind*/, Text /*newFolderID*/, Vec2 /*pos*/) { return false; }

@@ -26,7 +26,7 @@ class FolderDesk final : public IDeskDelegate {
 
   // ---- IDeskDelegate (FolderDeskDelegate.cpp): nearly all is the inner desk's business
   void InitializeDesk(int deskIndex) override { deskIndex_ = deskIndex; }
-  bool ExistsOrvantaWidget(Text widgetID) override;
+  bool ExistsOrvantaWidget(Text widgetID, const LayerRef& except) override;
   bool HandleFolderCreated(int folderKind, Text newFolderID, Vec2 pos) override;
   bool HandleShortcutCreated(Text newShortcutID, Vec2 pos) override;
   void HandleOrvantaWidgetCreated(Text widgetID, Vec2 pos) override;

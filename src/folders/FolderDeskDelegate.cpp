@@ -43,7 +43,9 @@ void FolderDesk::HandleHomeItemEndDrag(const LayerRef& source, const LayerRef& i
 
 // ---- For the inner desk alone
 
-bool FolderDesk::ExistsOrvantaWidget(Text widgetID) { return InnerDesk().ExistsOrvantaWidget(widgetID); }
+bool FolderDesk::ExistsOrvantaWidget(Text widgetID, const LayerRef& except) {
+  return InnerDesk().ExistsOrvantaWidget(widgetID, except);
+}
 
 bool FolderDesk::HandleFolderCreated(int folderKind, Text newFolderID, Vec2 pos) {
   return InnerDesk().HandleFolderCreated(folderKind, newFolderID, pos);

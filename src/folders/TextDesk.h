@@ -49,7 +49,7 @@ class TextDesk final : public IDeskDelegate, public IDropTarget, public IItemCon
   void InitializeDesk(int /*deskIndex*/) override {}
   std::optional<UnderlayInfo> GetUnderlayInfo() override { return look_.underlay; }
   bool CanBounce() override { return look_.canBounceOnScreenEnd; }
-  bool ExistsOrvantaWidget(Text widgetID) override;
+  bool ExistsOrvantaWidget(Text widgetID, const LayerRef& except) override;
   bool HandleFolderCreated(int folderKind, Text newFolderID, Vec2 pos) override;
   bool HandleShortcutCreated(Text newShortcutID, Vec2 pos) override;
   void HandleOrvantaWidgetCreated(Text widgetID, Vec2 pos) override;

@@ -8,10 +8,10 @@
 
 namespace orvanta {
 
-bool TextDesk::ExistsOrvantaWidget(Text widgetID) {
+bool TextDesk::ExistsOrvantaWidget(Text widgetID, const LayerRef& except) {
   return std::ranges::any_of(items_, [&](const LayerRef& layer) {
     const HomeItem* item = layer.Find<HomeItem>();
-    return item->refItemType == ITEM_EXT_WIDGET && item->refItemAppID == widgetID;
+    return layer != except && item->refItemType == ITEM_EXT_WIDGET && item->refItemAppID == widgetID;
   });
 }
 

@@ -110,6 +110,10 @@ bool TextDesk::OnDragDrop(DragEventArgs& args) {
     args.operation = DropOperation::kMove;
     return true;
   }
+  if (args.objectType == ITEM_EXT_WIDGET &&
+      HomeAppUtil::CheckExistsOrvantaWidget(itemsLayer_, args.appID, args.dragObject)) {
+    return false;
+  }
   if (!CanAcceptItem(args.dragObject, args.objectType)) return Refuse(kToastNoRoom);
   const Vec2 position = itemsLayer_.WorldToLocal(args.dragObject.GetWorldPosition());
   if (!AddItem(args.objectType, args.appID, position)) return false;

@@ -82,9 +82,10 @@ bool LoadExtWidgetAlternate(const LayerRef& item, const std::string& widgetID,
   return FallBack(item, widgetID, GetOwnFile(item, widgetID));
 }
 
-bool CheckExistsOrvantaWidget(const LayerRef& anyLayer, const std::string& widgetID) {
+bool CheckExistsOrvantaWidget(const LayerRef& anyLayer, const std::string& widgetID,
+                              const LayerRef& carried) {
   HomeApplication& home = HomeOf(anyLayer);
-  if (!home.deskController || !home.deskController->ExistsOrvantaWidget(widgetID)) return false;
+  if (!home.deskController || !home.deskController->ExistsOrvantaWidget(widgetID, carried)) return false;
   const ThemeWidget* widget = FindThemeWidget(widgetID);
   home.host.Android_RequestToast(widget ? widget->existsToast : MSG_EXT_WIDGET_EXISTS);
   return true;

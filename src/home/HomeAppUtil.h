@@ -114,8 +114,10 @@ bool LoadExtWidget(const LayerRef& item, const std::string& widgetID);
 bool LoadExtWidgetWithPrefix(const LayerRef& item, const std::string& widgetID, const std::string& prefix);
 bool LoadExtWidgetAlternate(const LayerRef& item, const std::string& widgetID,
                             const std::string& alternatePath);
-// True, and a toast, when the widget is already in the home of that layer.
-bool CheckExistsOrvantaWidget(const LayerRef& anyLayer, const std::string& widgetID);
+// True, and a toast, when the widget is already in the home of that layer, elsewhere than in `carried`: a
+// widget carried from one container to another is a move, not a second one.
+bool CheckExistsOrvantaWidget(const LayerRef& anyLayer, const std::string& widgetID,
+                              const LayerRef& carried = {});
 
 // ---- Layers of a theme that open something on a click (LinkedLayers.cpp)
 void LinkURL(const LayerRef& page, std::string_view layerName, std::string url);

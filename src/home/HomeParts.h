@@ -15,7 +15,9 @@ class IDeskController {
   virtual ~IDeskController() = default;
   virtual void ShowDesks() = 0;
   virtual void HideDesks() = 0;
-  virtual bool ExistsOrvantaWidget(const std::string& widgetID) = 0;
+  // Whether the home holds that built-in widget elsewhere than in `carried`. A widget that is carried in
+  // also counts those that the theme's desks do not show, so that no later theme shows two.
+  virtual bool ExistsOrvantaWidget(const std::string& widgetID, const LayerRef& carried) = 0;
 };
 
 // The class of the main page's layer "WallpaperController".

@@ -1,5 +1,7 @@
 #include "folders/TextDesk.h"
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 
 #include "desk/DeskController.h"
@@ -212,6 +214,25 @@ TEST_F(TextDeskTest, ItemsArriveAtTheirHeightAndLeaveForADesk) {
   CarryFromDesk2(WIDGET_ID_CLOCK, {240, 150});
   EXPECT_EQ(Lines(), (Texts{"com.:", "Plai:Maps", "Auto:3. Notes"}));
   EXPECT_EQ(Refs(Store::kDesk, "2"), Texts{shortcut});
+}
+
+// The clock under the text desk would show beside the carried one in a theme without it.
+TEST_F(TextDeskTest, AWidgetThatTheHomeHoldsElsewhereIsNotCarriedInAgain) {
+  StoreEntry(ITEM_EXT_WIDGET, WIDGET_ID_CLOCK);
+  StoreEntry(ITEM_EXT_WIDGET, WIDGET_ID_SEARCH);
+  PutOnDesk(1, 1, 1, ITEM_EXT_WIDGET, WIDGET_ID_CLOCK);
+  PutOnDesk(2, 1, 1, ITEM_EXT_WIDGET, WIDGET_ID_SEARCH);
+  Start();
+  CarryToOtherDesk(CenterOf(Entry(WIDGET_ID_CLOCK)), {240, 400});
+  CarryFromDesk2(WIDGET_ID_SEARCH, {240, 300});
+
+  std::vector<HostRequest::Argument> toasts;
+  for (const HostRequest& toast : TakeRequests("Android_RequestToast")) toasts.push_back(toast.arguments[0]);
+  EXPECT_EQ(toasts, (std::vector<HostRequest::Argument>{MSG_CLOCK_EXISTS, MSG_SEARCH_EXISTS}));
+  // A refused entry takes the place that its height gives it, as one dropped on nothing.
+  EXPECT_THAT(Stored(), testing::UnorderedElementsAre(WIDGET_ID_CLOCK, WIDGET_ID_SEARCH));
+  EXPECT_EQ(Refs(Store::kDesk, "1"), Texts{WIDGET_ID_CLOCK});
+  EXPECT_EQ(Refs(Store::kDesk, "2"), Texts{WIDGET_ID_SEARCH});
 }
 
 TEST_F(TextDeskTest, WhatItCannotShowIsRefusedWithAToastAndStaysWhereItWas) {

@@ -29,7 +29,10 @@ struct FakeDesks : HomeWidget, IDeskController {
   void OnCreate() override { Home().deskController = *this; }
   void ShowDesks() override { NoteOn(*this, "show desks"); }
   void HideDesks() override { NoteOn(*this, "hide desks"); }
-  bool ExistsOrvantaWidget(const std::string& widgetID) override { return bool(FindLayer(widgetID)); }
+  bool ExistsOrvantaWidget(const std::string& widgetID, const LayerRef& carried) override {
+    const LayerRef found = FindLayer(widgetID);
+    return found && found != carried;
+  }
 };
 
 struct FakeDrawer : HomeWidget, IDrawer {

@@ -1,6 +1,8 @@
 // What the monkey has found, each by the shortest way there.
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "folders/TextDesk.h"
 #include "monkey/Inspection.h"
 #include "support/HomeFixture.h"
@@ -42,6 +44,23 @@ TEST_F(FindingsTest, NoThemeKeepsTheUserInTheOtherHome) {
   EnterOtherHome();
   ApplyTheme("paged");
   EXPECT_EQ(home().homeMode, HOME_MODE_NORMAL) << "this theme has no other home";
+}
+
+TEST_F(FindingsTest, EveryThemeShowsTheBuiltInWidgetsOfTheStarterHomeAtMostOnce) {
+  options.starterHome = true;
+  Reopen();
+  StartHome();
+  for (const std::string& theme : host().settings.BundledThemes()) {
+    ApplyTheme(theme);
+    std::map<std::string, int> shown;
+    for (const LayerRef& layer : LayersIn(home().mainPage)) {
+      const HomeItem* item = layer.Find<HomeItem>();
+      if (item && item->refItemType == ITEM_EXT_WIDGET && !item->refItemID.empty())
+        ++shown[item->refItemAppID];
+    }
+    EXPECT_EQ(shown[WIDGET_ID_CLOCK], 1) << theme;
+    EXPECT_LE(shown[WIDGET_ID_SEARCH], 1) << theme;
+  }
 }
 
 TEST_F(FindingsTest, AMoveThatThePickingUpOfAnIconCaughtGoesOn) {
