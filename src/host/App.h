@@ -14,6 +14,8 @@ struct App {
   // The desktop entry and its command line; both "" for an app of our own.
   std::string entryFile;
   std::string command;
+  // The name on the session bus that starts the app, when its entry asks to be started so; else "".
+  std::string busName;
 
   bool IsBundled() const { return entryFile.empty(); }
   bool operator==(const App&) const = default;

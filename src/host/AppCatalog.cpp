@@ -47,8 +47,8 @@ AppChanges Compare(const std::vector<App>& before, const std::vector<App>& after
 AppCatalog::AppCatalog(std::vector<std::string> folders, bool withSamples)
     : folders_(std::move(folders)), withSamples_(withSamples), unlisted_(UnlistedApps()) {}
 
-AppChanges AppCatalog::Rescan(const std::vector<std::string>& uninstalledSamples) {
-  std::vector<App> apps = ReadDesktopEntries(folders_);
+AppChanges AppCatalog::Rescan(const std::vector<std::string>& uninstalledSamples, bool withSessionBus) {
+  std::vector<App> apps = ReadDesktopEntries(folders_, withSessionBus);
   for (App& sample : withSamples_ ? SampleApps() : std::vector<App>()) {
     const bool uninstalled = std::count(uninstalledSamples.begin(), uninstalledSamples.end(), sample.id) > 0;
     if (!uninstalled && !FindIn(apps, sample.id)) apps.push_back(std::move(sample));

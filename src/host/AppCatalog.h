@@ -19,8 +19,9 @@ class AppCatalog {
  public:
   AppCatalog(std::vector<std::string> folders, bool withSamples);
 
-  // Reads the folders again, and answers how the list differs from before.
-  AppChanges Rescan(const std::vector<std::string>& uninstalledSamples);
+  // Reads the folders again, and answers how the list differs from before. Without a session bus the entries
+  // that only the bus can start are left out.
+  AppChanges Rescan(const std::vector<std::string>& uninstalledSamples, bool withSessionBus);
 
   // What a launcher shows, in name order.
   const std::vector<App>& Listed() const { return listed_; }

@@ -33,10 +33,11 @@ std::string PairsText(const std::vector<App>& apps) {
 
 Apps::Apps(HostContext& context, AppCatalog catalog) : context_(context), catalog_(std::move(catalog)) {
   if (!catalog_.Folders().empty()) {
-    watcher_.emplace(catalog_.Folders(), kQuietTime, [this] { context_.mailbox.Post([this] { Rescan(); }); });
+    watcher_.emplace(glib_, catalog_.Folders(), kQuietTime,
+                     [this] { context_.mailbox.Post([this] { Rescan(); }); });
   }
   // What is missing now keeps its items: it may be on a disk that comes back.
-  catalog_.Rescan(context_.profile.UninstalledSamples());
+  catalog_.Rescan(context_.profile.UninstalledSamples(), SessionBusRuns());
   context_.engine.GetPaths().SetIconResolver(
       [this](const std::string& path) { return SystemIconFile(path); });
 }
@@ -95,11 +96,38 @@ void Apps::Start(const std::string& id, Vec2 from) {
     tasks_.Add(app->id);
     context_.screen.OpenCard(*app, LargeIcon(IconOf(id)), from);
     if (homeWasInFront) context_.mailbox.Post([this] { context_.Signal(AGENT_PAUSE); });
-  } else if (const std::optional<pid_t> process = LaunchDesktopEntry(app->entryFile)) {
-    tasks_.Add(app->id, *process);
+  } else if (!app->busName.empty() && SessionBusRuns()) {
+    Activate(*app);
+  } else {
+    Spawn(*app);
+  }
+}
+
+void Apps::Spawn(const App& app) {
+  if (const std::optional<pid_t> process = LaunchDesktopEntry(app.entryFile)) {
+    tasks_.Add(app.id, *process);
   } else {
     context_.Toast("toast_cannot_start");
   }
+}
+
+// The bus starts the program, which is then none of ours: it is not among the tasks. An entry that has a
+// command of its own is still worth trying when the bus cannot start it.
+void Apps::Activate(const App& app) {
+  const auto answered = [this, app](bool started) {
+    if (started) return;
+    context_.mailbox.Post([this, app] {
+      if (app.command.empty()) return context_.Toast("toast_cannot_start");
+      Spawn(app);
+    });
+  };
+  glib_.Post([app, answered] { ActivateOnSessionBus(app.busName, answered); });
+}
+
+// The home counts its tasks now rather than at its next look.
+void Apps::OnTaskEnded() {
+  tasks_.Running();
+  context_.Home().Android_OnResponseTaskInfo();
 }
 
 void Apps::ReturnToHome() {
@@ -125,7 +153,7 @@ void Apps::Uninstall(const std::string& id) {
 
 void Apps::Rescan() {
   iconTheme_.Forget();
-  const AppChanges changes = catalog_.Rescan(context_.profile.UninstalledSamples());
+  const AppChanges changes = catalog_.Rescan(context_.profile.UninstalledSamples(), SessionBusRuns());
 
   std::vector<std::string> removed;
   for (const App& app : changes.removed) removed.push_back(app.id);

@@ -7,6 +7,7 @@
 
 #include "host/AppCatalog.h"
 #include "host/FolderWatcher.h"
+#include "host/GLibThread.h"
 #include "host/HostContext.h"
 #include "host/IconTheme.h"
 #include "host/Tasks.h"
@@ -17,6 +18,8 @@ namespace orvanta {
 class Apps {
  public:
   Apps(HostContext& context, AppCatalog catalog);
+  // Nothing reports once this begins.
+  ~Apps() { glib_.Stop(); }
 
   const AppCatalog& Catalog() const { return catalog_; }
   // Null when the app is not installed.
@@ -45,14 +48,19 @@ class Apps {
   std::string AppBehind(const std::string& id) const;
   std::string SystemIconPath(const std::string& icon);
   std::string SystemIconFile(const std::string& path);
+  void Spawn(const App& app);
+  void OnTaskEnded();
+  void Activate(const App& app);
 
+  // First, so that it outlives what reports through it.
+  GLibThread glib_;
   HostContext& context_;
   AppCatalog catalog_;
   IconTheme iconTheme_;
   // The icon names behind the paths that were handed out. A name can hold anything, so a path is its index.
   std::vector<std::string> systemIcons_;
   std::unordered_map<std::string, std::size_t> systemIconIndexes_;
-  Tasks tasks_;
+  Tasks tasks_{glib_, [this] { context_.mailbox.Post([this] { OnTaskEnded(); }); }};
   std::optional<FolderWatcher> watcher_;
 };
 

@@ -1,25 +1,25 @@
 #include "host/FolderWatcher.h"
 
-#include <atomic>
-#include <thread>
+#include <filesystem>
+#include <map>
+#include <set>
 
 #include "host/GLib.h"
 
 namespace orvanta {
 
+// Lives on the GLib thread, which alone touches it after it is made.
 struct FolderWatcher::Loop {
   std::chrono::milliseconds quietTime;
   std::function<void()> onChanged;
-  std::unique_ptr<GMainContext, decltype(&g_main_context_unref)> context{g_main_context_new(),
-                                                                         g_main_context_unref};
   // Fires at its ready time, which every change puts off.
   std::unique_ptr<GSource, decltype(&g_source_unref)> quietTimer{nullptr, g_source_unref};
   GSourceFuncs timerFunctions{};
-  std::vector<GObjectPtr<GFileMonitor>> monitors;
-  std::atomic<bool> stopping = false;
-  std::thread thread;
+  // By folder, so that a folder that goes takes its monitors along and one that comes back gets new ones.
+  std::map<std::string, GObjectPtr<GFileMonitor>> monitors;
+  std::set<std::string> roots;
 
-  void StartQuietTimer() {
+  void StartQuietTimer(GMainContext* context) {
     timerFunctions.dispatch = [](GSource* source, GSourceFunc, gpointer self) -> gboolean {
       g_source_set_ready_time(source, -1);
       static_cast<Loop*>(self)->onChanged();
@@ -27,47 +27,77 @@ struct FolderWatcher::Loop {
     };
     quietTimer.reset(g_source_new(&timerFunctions, sizeof(GSource)));
     g_source_set_callback(quietTimer.get(), nullptr, this, nullptr);
-    g_source_attach(quietTimer.get(), context.get());
+    g_source_attach(quietTimer.get(), context);
   }
 
-  void Watch(const std::string& folder) {
-    const GObjectPtr<GFile> file(g_file_new_for_path(folder.c_str()));
-    GObjectPtr<GFileMonitor> monitor(
-        g_file_monitor_directory(file.get(), G_FILE_MONITOR_NONE, nullptr, nullptr));
-    if (!monitor) return;
-    g_signal_connect_swapped(monitor.get(), "changed", G_CALLBACK(PutOffTimer), this);
-    monitors.push_back(std::move(monitor));
+  // The folder and every folder below it. A monitor comes before the listing of its folder: a subfolder made
+  // meanwhile is then listed or reported, perhaps both.
+  void WatchTree(const std::string& named) {
+    const GObjectPtr<GFile> file(g_file_new_for_path(named.c_str()));
+    // As the monitors name what they report.
+    const std::string folder = TakeText(g_file_get_path(file.get()));
+    if (!monitors.contains(folder)) {
+      GObjectPtr<GFileMonitor> monitor(
+          g_file_monitor_directory(file.get(), G_FILE_MONITOR_NONE, nullptr, nullptr));
+      if (!monitor) return;
+      g_signal_connect(monitor.get(), "changed", G_CALLBACK(OnChanged), this);
+      monitors.emplace(folder, std::move(monitor));
+    }
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+      if (IsFolder(it->path())) WatchTree(it->path());
+    }
   }
 
-  static void PutOffTimer(Loop* self) {
+  // The folders that were named keep their monitors, which see them come back.
+  void Forget(const std::string& folder) {
+    std::erase_if(monitors, [&](const auto& watched) {
+      const bool below = watched.first == folder || watched.first.starts_with(folder + "/");
+      return below && !roots.contains(watched.first);
+    });
+  }
+
+  // The reader does not follow links to folders either.
+  static bool IsFolder(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_directory(std::filesystem::symlink_status(path, error));
+  }
+
+  static void OnChanged(GFileMonitor*, GFile* file, GFile*, GFileMonitorEvent event, Loop* self) {
+    const std::string path = TakeText(g_file_get_path(file));
+    if (event == G_FILE_MONITOR_EVENT_CREATED && IsFolder(path)) {
+      self->WatchTree(path);
+    } else if (event == G_FILE_MONITOR_EVENT_DELETED) {
+      self->Forget(path);
+    }
     const std::chrono::microseconds delay = self->quietTime;
     g_source_set_ready_time(self->quietTimer.get(), g_get_monotonic_time() + delay.count());
   }
 };
 
-FolderWatcher::FolderWatcher(const std::vector<std::string>& folders, std::chrono::milliseconds quietTime,
-                             std::function<void()> onChanged)
-    : loop_(std::make_unique<Loop>()) {
+FolderWatcher::FolderWatcher(GLibThread& glib, const std::vector<std::string>& folders,
+                             std::chrono::milliseconds quietTime, std::function<void()> onChanged)
+    : glib_(glib), loop_(std::make_unique<Loop>()) {
   loop_->quietTime = quietTime;
   loop_->onChanged = std::move(onChanged);
-  loop_->StartQuietTimer();
-
-  // A monitor reports to the context that is the default when it is made.
-  g_main_context_push_thread_default(loop_->context.get());
-  for (const std::string& folder : folders) loop_->Watch(folder);
-  g_main_context_pop_thread_default(loop_->context.get());
-
-  loop_->thread = std::thread([loop = loop_.get()] {
-    while (!loop->stopping) g_main_context_iteration(loop->context.get(), true);
+  // Watching before the caller reads the folders, so that nothing written in between is missed.
+  glib_.Run([&] {
+    loop_->StartQuietTimer(glib_.Context());
+    for (const std::string& folder : folders) {
+      const GObjectPtr<GFile> file(g_file_new_for_path(folder.c_str()));
+      loop_->roots.insert(TakeText(g_file_get_path(file.get())));
+      loop_->WatchTree(folder);
+    }
   });
 }
 
 FolderWatcher::~FolderWatcher() {
-  loop_->stopping = true;
-  g_main_context_wakeup(loop_->context.get());
-  loop_->thread.join();
-  g_source_destroy(loop_->quietTimer.get());
-  loop_->quietTimer.reset();
+  glib_.Run([this] {
+    g_source_destroy(loop_->quietTimer.get());
+    loop_->quietTimer.reset();
+    loop_->monitors.clear();
+  });
 }
 
 }  // namespace orvanta

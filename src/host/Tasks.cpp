@@ -1,5 +1,7 @@
 #include "host/Tasks.h"
 
+#include <glib-unix.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -7,10 +9,32 @@
 
 namespace orvanta {
 
+void Tasks::SourceDestroy::operator()(GSource* source) const {
+  g_source_destroy(source);
+  g_source_unref(source);
+}
+
 void Tasks::Add(const std::string& appID, pid_t process) {
   Reap();
   std::erase_if(tasks_, [&](const Task& task) { return task.appID == appID && task.process == 0; });
-  tasks_.push_back({appID, process});
+  Task& task = tasks_.emplace_back();
+  task.appID = appID;
+  task.process = process;
+  if (process > 0) Watch(task);
+}
+
+// The process stays a zombie until Reap(), so that its number cannot pass to a stranger while it is listed.
+// Without a process descriptor the process is collected at the next call.
+void Tasks::Watch(Task& task) {
+  task.ending = FileDescriptor(static_cast<int>(syscall(SYS_pidfd_open, task.process, 0)));
+  if (task.ending.Get() < 0) return;
+  task.watch.reset(g_unix_fd_source_new(task.ending.Get(), G_IO_IN));
+  const auto ended = [](gint, GIOCondition, gpointer self) -> gboolean {
+    static_cast<Tasks*>(self)->onEnded_();
+    return G_SOURCE_REMOVE;
+  };
+  g_source_set_callback(task.watch.get(), G_SOURCE_FUNC(+ended), this, nullptr);
+  g_source_attach(task.watch.get(), glib_.Context());
 }
 
 void Tasks::End(const std::string& appID) {

@@ -2,14 +2,24 @@
 
 #include <sys/types.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "host/FileDescriptor.h"
+#include "host/GLibThread.h"
+
+typedef struct _GSource GSource;
 
 namespace orvanta {
 
 // The apps that the host started and that have not ended.
 class Tasks {
  public:
+  // `onEnded` hears, on the GLib thread, that a process has ended; Running() then collects it.
+  Tasks(GLibThread& glib, std::function<void()> onEnded) : glib_(glib), onEnded_(std::move(onEnded)) {}
+
   // A sample app has no process, and runs until it is ended.
   void Add(const std::string& appID, pid_t process = 0);
   // Asks the app's processes to end.
@@ -18,13 +28,22 @@ class Tasks {
   std::vector<std::string> Running();
 
  private:
+  struct SourceDestroy {
+    void operator()(GSource* source) const;
+  };
   struct Task {
     std::string appID;
     pid_t process = 0;
+    // Readable once the process has ended. Only Reap() waits for the process, on the engine's thread.
+    FileDescriptor ending;
+    std::unique_ptr<GSource, SourceDestroy> watch;
   };
   // Collects the processes that have ended.
   void Reap();
+  void Watch(Task& task);
 
+  GLibThread& glib_;
+  std::function<void()> onEnded_;
   std::vector<Task> tasks_;
 };
 
