@@ -1,5 +1,9 @@
+#include <gio/gio.h>
+#include <sys/wait.h>
+
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "HostFixture.h"
@@ -58,6 +62,141 @@ TEST_F(AppsTest, StartsAProgramWithoutAShellAndCountsItWhileItRuns) {
   host().Android_StartRunningTaskManager();
   Choose({"Sleep"});
   EXPECT_TRUE(Eventually([&] { return host().Android_GetRunningTaskCount() == 0; }));
+}
+
+// Whether a child of ours has ended and is still waiting to be collected.
+bool HasZombie() {
+  siginfo_t child{};
+  return waitid(P_ALL, 0, &child, WEXITED | WNOHANG | WNOWAIT) == 0 && child.si_pid != 0;
+}
+
+TEST_F(AppsTest, CollectsAnAppThatEndsAtOnceAndTellsTheHome) {
+  WriteEntry("brief", "Name=Brief\nExec=true");
+  UseOnlyEntries();
+  StartBareHome();
+  int told = 0;
+  On(events().OnResponseTaskInfo, [&] { ++told; });
+  host().Android_ExecuteApp("brief", 0, 0, 0, 0);
+  EXPECT_TRUE(Eventually([&] { return told > 0; }));
+  EXPECT_FALSE(HasZombie());
+  EXPECT_EQ(host().Android_GetRunningTaskCount(), 0);
+}
+
+TEST_F(AppsTest, StartsAProgramInTheFolderOfItsEntryElseInTheHome) {
+  const std::string own = files.path() + "/own";
+  std::filesystem::create_directory(own);
+  const std::pair<std::string, std::string> cases[] = {{"Path=" + own, own}, {"", g_get_home_dir()}};
+  for (const auto& [path, expected] : cases) {
+    WriteEntry("where", "Name=Where\n" + path + "\nExec=sh -c \"pwd > " + files.path() + "/where.txt\"");
+    std::filesystem::remove(files.path() + "/where.txt");
+    UseOnlyEntries();
+    StartBareHome();
+    host().Android_ExecuteApp("where", 0, 0, 0, 0);
+    EXPECT_TRUE(Eventually([&] { return host().Android_GetRunningTaskCount() == 0; }));
+    std::string folder;
+    std::getline(std::ifstream(files.path() + "/where.txt"), folder);
+    EXPECT_EQ(std::filesystem::path(folder), std::filesystem::canonical(expected)) << path;
+  }
+}
+
+TEST_F(AppsTest, SeesEntriesInSubfoldersAlsoInOnesMadeLater) {
+  WriteEntry("old/keep", "Name=Keep\nExec=true");
+  UseOnlyEntries();
+  StartBareHome();
+  Texts heard;
+  On(events().OnPackageAdded, [&](const Texts& ids) { heard.push_back(ids.at(0)); });
+
+  WriteEntry("old/first", "Name=First\nExec=true");
+  std::filesystem::create_directories(files.path() + "/apps/new/deeper");
+  EXPECT_TRUE(Eventually([&] { return heard.size() == 1; }));
+  WriteEntry("new/deeper/second", "Name=Second\nExec=true");
+  EXPECT_TRUE(Eventually([&] { return heard.size() == 2; }));
+  EXPECT_THAT(heard, ElementsAre("first", "second"));
+}
+
+// A session bus of the test's own, on which it can own a name with an app's interface.
+class TestBus {
+ public:
+  explicit TestBus(const std::string& services) : bus_(g_test_dbus_new(G_TEST_DBUS_NONE)) {
+    g_test_dbus_add_service_dir(bus_, services.c_str());
+    g_test_dbus_up(bus_);
+  }
+  ~TestBus() {
+    if (own_) g_object_unref(own_);
+    g_test_dbus_down(bus_);
+    g_object_unref(bus_);
+    g_main_context_unref(context_);
+  }
+
+  // Answers Activate on `name` from now on; what was asked arrives as Iterate() runs.
+  void Own(const std::string& name, const std::string& path) {
+    g_main_context_push_thread_default(context_);
+    own_ = g_dbus_connection_new_for_address_sync(
+        g_test_dbus_get_bus_address(bus_),
+        GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                             G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+        nullptr, nullptr, nullptr);
+    GDBusNodeInfo* node = g_dbus_node_info_new_for_xml(
+        "<node><interface name='org.freedesktop.Application'><method name='Activate'>"
+        "<arg type='a{sv}' direction='in'/></method></interface></node>",
+        nullptr);
+    static const GDBusInterfaceVTable answer{
+        [](GDBusConnection*, const char*, const char*, const char*, const char* method, GVariant*,
+           GDBusMethodInvocation* call, gpointer self) {
+          static_cast<TestBus*>(self)->asked.push_back(method);
+          g_dbus_method_invocation_return_value(call, nullptr);
+        },
+        nullptr,
+        nullptr,
+        {}};
+    g_dbus_connection_register_object(own_, path.c_str(), node->interfaces[0], &answer, this, nullptr,
+                                      nullptr);
+    g_dbus_node_info_unref(node);
+    GVariant* reply = g_dbus_connection_call_sync(
+        own_, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "RequestName",
+        g_variant_new("(su)", name.c_str(), 0u), nullptr, G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr);
+    g_variant_unref(reply);
+    g_main_context_pop_thread_default(context_);
+  }
+  void Iterate() {
+    while (g_main_context_iteration(context_, false)) {
+    }
+  }
+
+  std::vector<std::string> asked;
+
+ private:
+  GTestDBus* bus_;
+  GMainContext* context_ = g_main_context_new();
+  GDBusConnection* own_ = nullptr;
+};
+
+TEST_F(AppsTest, AnEntryThatAsksForTheBusIsStartedByItAndListedOnlyWithOne) {
+  WriteEntry("org.example.Mine", "Name=Mine\nDBusActivatable=true");
+  WriteEntry("org.example.Gone", "Name=Gone\nDBusActivatable=true");
+  WriteEntry("org.example.Both", "Name=Both\nDBusActivatable=true\nExec=touch " + files.path() + "/spawned");
+  WriteEntry("nothing", "Name=Nothing");
+  g_unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  UseOnlyEntries();
+  EXPECT_EQ(host().Android_GetAppList(), "1\torg.example.Both\tBoth");
+  // Neither the bus nor its own command can start it.
+  files.Write("services/gone.service", "[D-BUS Service]\nName=org.example.Gone\nExec=/bin/false\n");
+
+  TestBus bus(files.path() + "/services");
+  bus.Own("org.example.Mine", "/org/example/Mine");
+  UseOnlyEntries();
+  StartBareHome();
+  EXPECT_EQ(host().Android_GetAppList(),
+            "3\torg.example.Both\tBoth\torg.example.Gone\tGone\torg.example.Mine\tMine");
+  host().Android_ExecuteApp("org.example.Mine", 0, 0, 0, 0);
+  EXPECT_TRUE(Eventually([&] { return bus.Iterate(), bus.asked == Texts{"Activate"}; }));
+  EXPECT_EQ(ShownToast(), "");
+  host().Android_ExecuteApp("org.example.Gone", 0, 0, 0, 0);
+  EXPECT_TRUE(Eventually([&] { return Settle(), ShownToast() == "This app could not be started."; }));
+  host().Android_ExecuteApp("org.example.Both", 0, 0, 0, 0);
+  EXPECT_TRUE(Eventually([&] { return std::filesystem::exists(files.path() + "/spawned"); }));
+  EXPECT_EQ(host().Android_GetAppList(),
+            "3\torg.example.Both\tBoth\torg.example.Gone\tGone\torg.example.Mine\tMine");
 }
 
 TEST_F(AppsTest, NoticesChangesButKeepsTheItemsOfAnAppThatWasMissingAtTheStart) {
