@@ -81,8 +81,8 @@ void LauncherController::ApplyChangesToUI() {
     changedPages.insert({from, to});
   }
   for (int page : changedPages) GetLauncherByIndex(page)->RebuildLayoutCells();
-  // There is always a further page to move icons to.
-  if (changedPages.contains(LauncherCount())) AddEmptyLaunchers(1);
+  // While icons move there is always a further page to move them to; at rest a launcher ends on icons.
+  if (Mode != Launcher::MODE_NORMAL && changedPages.contains(LauncherCount())) AddEmptyLaunchers(1);
 }
 
 // ---- Moving an icon

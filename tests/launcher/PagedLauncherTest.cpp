@@ -326,6 +326,23 @@ TEST_F(PagedLauncherTest, UninstallingClosesTheGapAndStaysInTheMode) {
   EXPECT_EQ(controller()->Mode, Launcher::MODE_NORMAL);
 }
 
+// Only a mode that moves icons keeps an empty page at the end.
+TEST_F(PagedLauncherTest, AChangedLastPageGetsNoEmptyPageAfterItInTheNormalMode) {
+  StartAndOpen();
+  Command(OPTIONMENU_COMMAND_LAUNCHER_SORTBYPOSITION);
+  Open();
+  const std::function<void()> changes[] = {[&] { Remove("Radio"); }, [&] { Install("Zebra"); }};
+  for (const auto& change : changes) {
+    change();
+    Open();
+    EXPECT_EQ(Dots(), 2);
+    EXPECT_EQ(controller()->LauncherCount(), 2);
+    Open();
+  }
+  Command(OPTIONMENU_COMMAND_LAUNCHER_EDIT);
+  EXPECT_EQ(controller()->LauncherCount(), 3);
+}
+
 TEST_F(PagedLauncherTest, ACopyDraggedOutTurnsTheDockIntoTheBin) {
   StartAndOpen();
   Hold(Place(6));
