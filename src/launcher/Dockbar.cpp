@@ -21,7 +21,9 @@ constexpr float kClosingSpeed = 1000;
 constexpr int kSetupFrame = 3;
 constexpr float kHandleX = 80;
 constexpr float kHandleTouchMargin = 30;
-constexpr std::pair<const char*, float> kHandlePlaces[] = {{"0", 200}, {"1", -5}, {"2", -200}};
+// Clear of the names on a desk's four rows, 150 apart from 95 below the top of the screen: above the first
+// row, and in the gaps before the third and the fourth, where an icon leaves a margin at the edge.
+constexpr std::pair<const char*, float> kHandlePlaces[] = {{"0", 350}, {"1", 8}, {"2", -142}};
 
 // The handle lies in the bar's sub layer.
 Ref<Dockbar> BarOf(const LayerRef& handle) { return handle.GetParent().GetParent(); }

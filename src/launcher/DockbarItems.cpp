@@ -64,7 +64,7 @@ void Dockbar::SetupDockbarItems() {
   Host& host = GetHost();
   for (const std::string& id : Util::SplitStringWithTab(host.Android_GetDockbarItems())) {
     const HomeItem record{id, host.Android_GetDockbarItemType(id), host.Android_GetDockbarItemAppID(id)};
-    CreateAppIconLayer(record, list.GetLayerCount() + 1).SetSelectOffsetY(kItemTouchMargin);
+    CreateAppIconLayer(record, list.GetLayerCount() + 1);
   }
 }
 
@@ -72,6 +72,8 @@ LayerRef Dockbar::CreateAppIconLayer(const HomeItem& record, int insertIndex) {
   const LayerRef list = GetListForm(), item = FindNode(HomeAppUtil::kAppIconBlock).Duplicate();
   list.InsertLayer(item, list.GetLayer(insertIndex - 1));
   item.SetVisible(true);
+  // Taller than it looks, so that a tap in the gap between two rows still starts one of them.
+  item.SetSelectOffsetY(kItemTouchMargin);
   HomeAppUtil::SetHomeItem(item, record);
   UpdateItemLook(item);
   HomeAppUtil::UpdateBadgeInformation(item, record.refItemAppID);

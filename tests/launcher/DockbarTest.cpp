@@ -64,7 +64,7 @@ TEST_F(DockbarTest, TheHandleWorksOnEitherSideAtEachPlace) {
   const struct {
     const char *side, *place;
     float sign, handleY;
-  } cases[] = {{"1", "0", 1, 200}, {"1", "1", 1, 405}, {"0", "2", -1, 600}, {"", "", -1, 200}};
+  } cases[] = {{"1", "0", 1, 50}, {"1", "1", 1, 392}, {"0", "2", -1, 542}, {"", "", -1, 50}};
   for (const auto& [side, place, sign, handleY] : cases) {
     SCOPED_TRACE(std::string(side) + "," + place);
     SetOption("common:DockbarDockPosition", side);
@@ -96,6 +96,56 @@ TEST_F(DockbarTest, TheHandleWorksOnEitherSideAtEachPlace) {
     Settle();
     EXPECT_EQ(BarX(), 185 * sign);
   }
+}
+
+TEST_F(DockbarTest, TheHandleLeavesTheNamesOnTheDeskClearAtEachPlace) {
+  Install("Torrent", "Transmission BitTorrent Client");
+  const std::string id = IdOf("Transmission BitTorrent Client");
+  for (int row = 1; row <= 4; ++row) {
+    for (int column : {1, 4}) PutOnDesk(1, column, row, ITEM_APP, id);
+  }
+  StartHome();
+  const auto onDesk = [&](const LayerRef& name) {
+    const HomeItem* item = name.GetParent().Find<HomeItem>();
+    return item && item->refItemAppID == id;
+  };
+  for (const char* theme : {"classic", "paged"}) {
+    ASSERT_TRUE(host().settings.StoreTheme(theme));
+    Signal(AGENT_THEME_APPLIED);
+    for (const char* side : {"0", "1"}) {
+      for (const char* place : {"0", "1", "2"}) {
+        SetOption("common:DockbarDockPosition", side);
+        SetOption("common:DockbarHandlePosition", place);
+        const ScreenRect handle = *Find("HandleLayer").GetScreenRect();
+        int names = 0;
+        for (const LayerRef& layer : engine.GetShownLayers()) {
+          if (layer.GetName() != HomeAppUtil::kAppNameLayer || !onDesk(layer)) continue;
+          const ScreenRect name = *layer.GetScreenRect();
+          ++names;
+          EXPECT_TRUE(handle.top >= name.top + name.height || name.top >= handle.top + handle.height ||
+                      handle.left >= name.left + name.width || name.left >= handle.left + handle.width)
+              << theme << " side " << side << " place " << place << ": the name at " << name.top;
+        }
+        EXPECT_EQ(names, 8) << theme;
+      }
+    }
+  }
+}
+
+// A tap just below an item starts it, whether the item came with the bar or was dropped on it.
+TEST_F(DockbarTest, EveryItemTakesATapJustOutsideItsPicture) {
+  PutOnDesk(1, 3, 1, ITEM_APP, APP_ID_MESSAGE);
+  StartOpen({"Phone"});
+  const Vec2 belowLastItem{0, 71};
+  Tap(Row(0) + belowLastItem);
+  EXPECT_THAT(StartedApps(), ElementsAre(APP_ID_PHONE));
+  PressKey(KEY_HOME);
+  Settle();
+
+  Carry(CenterOf(Find("App_com.android.mms")), Above(1) + Vec2{0, 70});
+  ASSERT_THAT(Docked(), ElementsAre("Phone", "Messages"));
+  Tap(Row(1) + belowLastItem);
+  EXPECT_THAT(StartedApps(), ElementsAre(APP_ID_MESSAGE));
 }
 
 TEST_F(DockbarTest, WhatClosesItAndWhatDoesNot) {
@@ -254,7 +304,7 @@ TEST_F(DockbarDesign, EditsShowFiveSamplesOnTheChosenSide) {
   bar->SetProperty("Width", "300");
   bar->SetProperty("Height", "10");
   EXPECT_EQ(bar.GetScreenRect(), (ScreenRect{360, 0, 120, 800}));
-  EXPECT_EQ(bar.FindSubLayer("HandleLayer").GetPosition(), (Vec3{-80, -200, 0}));
+  EXPECT_EQ(bar.FindSubLayer("HandleLayer").GetPosition(), (Vec3{-80, -142, 0}));
   EXPECT_EQ(bar.FindSubLayer("ItemsListForm").GetLayerCount(), 4);
 }
 
