@@ -1,5 +1,6 @@
 #include "WallpaperFixture.h"
 #include "desk/DeskController.h"
+#include "home/HomeAppUtil.h"
 
 namespace orvanta {
 namespace {
@@ -91,6 +92,21 @@ TEST_P(BundledRoomTest, ItsFurnitureLeadsToTheOtherHomeAndToTheLauncher) {
 
   TapAndSettle(InWallpaper("Apps"));
   EXPECT_TRUE(Find("Launcher").IsShown());
+}
+
+TEST_P(BundledRoomTest, ALongNameKeepsToItsCell) {
+  std::vector<std::string> refs;
+  for (int column = 1; column <= 4; ++column) {
+    refs.push_back(profile().objects.Add({.type = ITEM_FOLDER, .name = "Transmission BitTorrent Client"}));
+    PutOnDesk(1, column, 1, ITEM_FOLDER, refs.back());
+  }
+  StartHome(GetParam());
+  const float cellWidth = OnScreen(2, 1).x - OnScreen(1, 1).x;
+  for (int column = 1; column <= 4; ++column) {
+    const ScreenRect name = *Icon(refs[column - 1]).FindLayer(HomeAppUtil::kAppNameLayer).GetScreenRect();
+    EXPECT_LE(std::abs(name.Center().x - OnScreen(column, 1).x) + name.width / 2, cellWidth / 2 + 0.5f)
+        << "column " << column;
+  }
 }
 
 TEST_P(BundledRoomTest, TryingItPushesNothingOut) {
