@@ -23,11 +23,13 @@ void HomeApplication::ApplySettingChanged(int signal) {
 void HomeApplication::ApplyDockbarSetting() {
   useDockbar = IsOptionOn(kUseDockBar);
   UpdateDockbarVisibility();
-  inlineDockbar.SetVisible(useDockbar && !optimized_);
 }
 
+// The one place that decides whether the dock bar shows. Its own switch is for what lasts (the option, a 3D
+// room that never has one, a hidden home); the other for an open launcher, which draws over everything.
 void HomeApplication::UpdateDockbarVisibility() {
   inlineDockbar.SetOwnVisible(useDockbar && currentTemplate != TEMPLATE_3DROOM && !homeScreenHided);
+  inlineDockbar.SetVisible(useDockbar && !optimized_);
 }
 
 void HomeApplication::ApplyWallpaperAnimSetting() {
@@ -37,7 +39,7 @@ void HomeApplication::ApplyWallpaperAnimSetting() {
 void HomeApplication::AdjustRenderingOptions(bool optimize, bool showWallpaper) {
   optimized_ = optimize;
   inlineScreen.SetVisible(!optimize);
-  inlineDockbar.SetVisible(IsOptionOn(kUseDockBar) && !optimize);
+  UpdateDockbarVisibility();
   if (IWallpaperController* wallpaper = Wallpaper()) {
     wallpaperController.SetOwnVisible(showWallpaper && wallpaper->IsWallpaperAvailable());
     wallpaper->EnableAnimation(IsOptionOn(kUseAnimation) && !optimize);
@@ -52,10 +54,10 @@ void HomeApplication::SetModeAsHome() {
 void HomeApplication::HideHomeScreen() {
   if (homeScreenHided) return;
   if (deskController) deskController->HideDesks();
-  inlineDockbar.SetOwnVisible(false);
+  homeScreenHided = true;
+  UpdateDockbarVisibility();
   inlineDrawer.SetOwnVisible(false);
   host.Android_RequestToast(MSG_HOME_SCREEN_HIDED);
-  homeScreenHided = true;
 }
 
 void HomeApplication::ShowHomeScreen() {

@@ -69,6 +69,30 @@ TEST_F(Services, TheHomeScreenHidesOnceAndARoomNeverGetsItsDockBarBack) {
   EXPECT_FALSE(home->inlineDockbar.IsShown());
 }
 
+TEST_F(Services, ALauncherThatClosesBringsBackNoDockBarThatWasHiddenForGood) {
+  WriteScene("theme/screen.qvf", "<DeskController/>");
+  const struct {
+    const char* name;
+    std::function<void()> hide, show;
+  } cases[] = {
+      {"option", [&] { host->settings.Set("common:UseDockBar", "false"); },
+       [&] { host->settings.Set("common:UseDockBar", "true"); }},
+      {"hidden home", [&] { home->HideHomeScreen(); }, [&] { home->ShowHomeScreen(); }},
+  };
+  Start();
+  for (const auto& [name, hide, show] : cases) {
+    hide();
+    home->OnDrawerModChange(DRAWER_MODE_UP);
+    home->OnDrawerModChange(DRAWER_MODE_DOWN);
+    EXPECT_EQ(Shown(), "S-WA") << name;
+    home->OnDrawerModChange(DRAWER_MODE_UP);
+    show();
+    EXPECT_EQ(Shown(), "--W-") << name << ": not over the launcher";
+    home->OnDrawerModChange(DRAWER_MODE_DOWN);
+    EXPECT_EQ(Shown(), "SDWA") << name;
+  }
+}
+
 TEST_F(Services, AThemeLoadLeavesTheDockBarOfAHiddenHomeHidden) {
   Start();
   home->HideHomeScreen();
