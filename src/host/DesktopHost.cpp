@@ -84,12 +84,18 @@ bool DesktopHost::CoversHome() const {
 
 bool DesktopHost::HandleKey(int key) {
   if (key != KEY_HOME && key != KEY_BACK && key != KEY_MENU) return ShowsCardOnly();
-  if (key != KEY_MENU && !CoversHome()) return false;
+  if (!CoversHome()) {
+    // The home sees MENU first, as any key, and closes its quick menu or ends an edit before the menu opens.
+    if (key == KEY_MENU) {
+      context.mailbox.Post([this] {
+        if (!CoversHome()) menus.OpenOptionMenu();
+      });
+    }
+    return false;
+  }
 
   context.engine.Dispatch([&] {
-    if (!CoversHome()) {
-      menus.OpenOptionMenu();
-    } else if (key == KEY_BACK && context.prompts.Current()) {
+    if (key == KEY_BACK && context.prompts.Current()) {
       context.prompts.Cancel();
     } else {
       context.prompts.Close();

@@ -47,7 +47,8 @@ class DesktopHost final : public Host {
   // Call after every input event, signal and frame: delivers the answers that are due and commits what was
   // written, as one transaction.
   void FinishStep(DeskState desks);
-  // True when the key was the host's and must not reach the home.
+  // True when the key was the host's and must not reach the home. MENU reaches it, and then opens the host's
+  // option menu, unless something of the host's is in front.
   bool HandleKey(int key);
   // A prompt or an app's card is in front of the home.
   bool CoversHome() const;

@@ -214,9 +214,15 @@ TEST_F(FolderDeskTest, AFolderHeldInPlaceOffersRenamingUntilAnyOtherInput) {
     EXPECT_TRUE(edit.IsShown());
   };
 
-  select();
+  // MENU too, though the host opens its menu on it.
+  for (const int key : {KEY_BACK, KEY_MENU}) {
+    select();
+    PressKey(key);
+    EXPECT_FALSE(edit.IsShown()) << key;
+  }
+  ASSERT_TRUE(prompts().Current());
+  EXPECT_EQ(prompts().Current()->title, "Menu");
   PressKey(KEY_BACK);
-  EXPECT_FALSE(edit.IsShown());
   select();
   Tap({240, 100});
   EXPECT_FALSE(edit.IsShown());

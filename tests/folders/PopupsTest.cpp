@@ -188,6 +188,13 @@ TEST_F(ShortcutMenuTest, StaysAfterAHoldAndGoesWithADragOrAPressBeside) {
   EXPECT_FALSE(MenuShows());
   Up();
   EXPECT_EQ(profile().items.List(Store::kDesk, "1").at(0).x, 2);
+
+  // The host's menu opens in place of it, not over it.
+  HoldAndLift(OnDesk(mail));
+  PressKey(KEY_MENU);
+  EXPECT_FALSE(MenuShows());
+  ASSERT_TRUE(prompts().Current());
+  EXPECT_EQ(prompts().Current()->title, "Menu");
 }
 
 TEST_F(ShortcutMenuTest, EachButtonActsOnTheItemAndClosesTheMenu) {
