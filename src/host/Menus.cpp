@@ -1,6 +1,9 @@
 // The option menu with its pages, and the menu that adds things.
 #include "host/Menus.h"
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "home/HomeAppConst.h"
 #include "host/SampleApps.h"
 
@@ -19,6 +22,13 @@ std::string LabelOf(const OptionInfo& option, const std::string& text) {
     if (value.text == text) return value.label;
   }
   return text.empty() ? "Not set" : text;
+}
+
+// A folder as the user would type it.
+std::string ShortPath(const std::string& folder) {
+  const char* home = std::getenv("HOME");
+  const std::string prefix = home && *home ? std::string(home) + "/" : "";
+  return !prefix.empty() && folder.starts_with(prefix) ? "~/" + folder.substr(prefix.size()) : folder;
 }
 
 }  // namespace
@@ -55,10 +65,17 @@ void Menus::SendCommand(int command) {
 
 void Menus::OpenThemes() {
   Prompt prompt{.title = "Theme", .onCancel = [this] { OpenOptionMenu(); }};
+  const std::string current = settings_.Theme();
   for (const std::string& name : settings_.BundledThemes()) {
-    prompt.choices.push_back({.label = name,
-                              .action = [=, this] { settings_.ApplyTheme(name); },
-                              .current = name == settings_.Theme()});
+    prompt.choices.push_back(
+        {.label = name, .action = [=, this] { settings_.ApplyTheme(name); }, .current = name == current});
+  }
+  // A theme of the user's own, which may have the name of a bundled one.
+  if (const std::string folder = settings_.ThemeFolder(); !folder.empty()) {
+    prompt.choices.push_back({.label = std::filesystem::path(folder).filename(),
+                              .action = [=, this] { settings_.ApplyTheme(folder); },
+                              .detail = ShortPath(folder),
+                              .current = folder == current});
   }
   context_.prompts.Open(std::move(prompt));
 }

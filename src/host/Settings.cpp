@@ -14,6 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kThemeKey = "host:Theme";
+constexpr const char* kThemeFolderKey = "host:ThemeFolder";
 constexpr const char* kDefaultTheme = "classic";
 
 constexpr std::pair<const char*, const char*> kPartFiles[] = {
@@ -106,12 +107,26 @@ std::string Settings::Theme() const {
   return !theme.empty() && fs::is_directory(fs::path(ThemesFolder()) / theme, error) ? theme : kDefaultTheme;
 }
 
+std::string Settings::ThemeFolder() const {
+  // A profile may have its folder chosen from before the host remembered it apart.
+  std::string folder = context_.profile.Option(kThemeFolderKey);
+  if (folder.empty()) folder = context_.profile.Option(kThemeKey);
+  std::error_code error;
+  return fs::path(folder).is_absolute() && fs::is_directory(folder, error) ? folder : "";
+}
+
 bool Settings::StoreTheme(const std::string& theme) {
   const std::vector<std::string> bundled = BundledThemes();
   const bool isBundled = std::count(bundled.begin(), bundled.end(), theme) > 0;
   std::error_code error;
-  if (!isBundled && !fs::is_directory(theme, error)) return false;
-  context_.profile.SetOption(kThemeKey, isBundled ? theme : fs::canonical(theme, error).string());
+  if (isBundled) {
+    context_.profile.SetOption(kThemeKey, theme);
+    return true;
+  }
+  if (!fs::is_directory(theme, error)) return false;
+  const std::string folder = fs::canonical(theme, error).string();
+  context_.profile.SetOption(kThemeKey, folder);
+  context_.profile.SetOption(kThemeFolderKey, folder);
   return true;
 }
 

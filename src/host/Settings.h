@@ -36,6 +36,9 @@ class Settings {
   std::vector<std::string> BundledThemes() const;
   // A bundled theme's name, or a folder's absolute path.
   std::string Theme() const;
+  // The folder that was last stored as the theme, while it is there; "" for none. The menu offers it beside
+  // the bundled themes, also once another is chosen.
+  std::string ThemeFolder() const;
   // Both take a name or a folder, and answer false when there is no such theme. Only the second tells the
   // home.
   bool StoreTheme(const std::string& theme);

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "HostFixture.h"
 #include "engine/Encoding.h"
 #include "host/SampleApps.h"
@@ -38,6 +40,38 @@ TEST_F(MenusTest, TheOptionMenuFollowsTheGroupAndRemembersTheSortOrder) {
   PressKey(KEY_MENU);
   Choose({"Sort by name"});
   EXPECT_EQ(profile().Option(OPTION_ICON_SORT_KIND), "0");
+}
+
+TEST_F(MenusTest, AThemeFolderStaysOnTheThemeListOnceAnotherIsChosen) {
+  StartBareHome();
+  const std::string folder = files.path() + "/bare";
+  const auto ticked = [&] {
+    PressKey(KEY_MENU);
+    Choose({"Theme"});
+    Texts rows;
+    for (const Choice& choice : prompts().Current()->choices) {
+      if (choice.label == "bare") {
+        EXPECT_EQ(choice.detail, folder);
+      }
+      if (choice.current) rows.push_back(choice.label);
+    }
+    return rows;
+  };
+  EXPECT_THAT(ticked(), ElementsAre("bare"));
+  Choose({"paged"});
+  EXPECT_THAT(ticked(), ElementsAre("paged"));
+  Choose({"bare"});
+  EXPECT_EQ(host().settings.Theme(), folder);
+  EXPECT_THAT(ticked(), ElementsAre("bare"));
+
+  // Gone, it is not offered; back, it is.
+  PressKey(KEY_HOME);
+  std::filesystem::rename(folder, folder + ".away");
+  EXPECT_THAT(ticked(), ElementsAre("classic"));
+  EXPECT_FALSE(prompts().Choose("bare"));
+  PressKey(KEY_HOME);
+  std::filesystem::rename(folder + ".away", folder);
+  EXPECT_THAT(ticked(), ElementsAre("bare"));
 }
 
 TEST_F(MenusTest, ALongPressOnAnEmptyPlaceAddsAndWhatIsRefusedLeavesNoTrace) {
