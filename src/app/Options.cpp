@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
 
 #include "app/ExitStatus.h"
 
@@ -15,6 +16,12 @@ std::string CheckSetting(const std::string& setting) {
   return setting.find('=') == setting.npos || setting.front() == '=' ? "expected KEY=VALUE" : "";
 }
 
+// An app folder that is not there would start an empty drawer, and say nothing about the mistyped name.
+std::string CheckFolder(const std::string& folder) {
+  std::error_code error;
+  return std::filesystem::is_directory(folder, error) ? "" : "there is no folder " + folder;
+}
+
 }  // namespace
 
 std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& options) {
@@ -23,7 +30,8 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& 
   line.add_option("--data", options.data, "The profile folder")->type_name("DIR");
   line.add_option("--apps", options.apps, "List only the desktop entries in these folders")
       ->type_name("DIR")
-      ->allow_extra_args(false);
+      ->allow_extra_args(false)
+      ->check(CheckFolder);
   line.add_option("--theme", options.theme, "Store the theme before the home starts")->type_name("NAME|DIR");
   line.add_option("--set", options.settings, "Store an option before the home starts")
       ->type_name("KEY=VALUE")

@@ -7,7 +7,9 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 namespace orvanta {
@@ -45,45 +47,109 @@ bool IsReadOnly(const std::string& path) {
   return access(path.c_str(), W_OK) != 0 || (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
+// Why a store cannot be used.
+enum class Trouble {
+  kNoFolder,
+  kInUse,
+  kLocked,
+  kReadOnly,
+  kFolderReadOnly,
+  kFull,
+  kDisk,
+  kDamaged,
+  kNewer,
+  kOther
+};
+
+// A store that is refused before SQLite has a say.
+struct Refusal {
+  Trouble trouble;
+  std::string detail;
+};
+
+// Each cause with what the user can do about it, for the line that ends the start.
+std::string LineFor(Trouble trouble, const std::string& file, const std::string& detail) {
+  const std::string folder = std::filesystem::path(file).parent_path();
+  switch (trouble) {
+    case Trouble::kNoFolder:
+      return "the profile folder " + folder + " cannot be created or opened (" + detail +
+             "): give yourself access to it, or choose another folder with --data";
+    case Trouble::kInUse:
+      return file +
+             " is in use by another Orvanta: close that one first, or give this one another profile "
+             "folder with --data";
+    case Trouble::kLocked:
+      return file + " is locked by another program: wait until it is done, or close it, and start again";
+    case Trouble::kReadOnly:
+      return file + " is read-only: give yourself write permission to it, and start again";
+    case Trouble::kFolderReadOnly:
+      return file + " cannot be written, as its folder is read-only: give yourself write permission to " +
+             folder + ", and start again";
+    case Trouble::kFull:
+      return file +
+             " cannot be written, as there is no room left on the disk: free some space, and start again";
+    case Trouble::kDisk:
+      // A quota or a limit on file size fails a write so, as may a disk that is going bad.
+      return file + " cannot be read or written (" + detail +
+             "): see that the disk has room for it and works, and start again";
+    case Trouble::kDamaged:
+      return file + " is damaged" + (detail.empty() ? "" : " (" + detail + ")") +
+             ": move it aside to start afresh with a new home; it is left as it was";
+    case Trouble::kNewer:
+      return file +
+             " was written by a newer version of Orvanta: start that version, or move the file aside to "
+             "start afresh with a new home";
+    case Trouble::kOther:
+      break;
+  }
+  return file + " cannot be used: " + detail;
+}
+
+Trouble TroubleOf(int code) {
+  switch (code & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return Trouble::kLocked;
+    case SQLITE_READONLY:
+      return Trouble::kReadOnly;
+    case SQLITE_FULL:
+      return Trouble::kFull;
+    case SQLITE_IOERR:
+      return Trouble::kDisk;
+    case SQLITE_ERROR:
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return Trouble::kDamaged;
+    default:
+      return Trouble::kOther;
+  }
+}
+
 // Locks the folder itself, so that a refused start leaves no file behind.
 FileDescriptor LockFolder(const std::string& folder) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   FileDescriptor lock(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (lock.Get() < 0) throw ProfileError("cannot be created or opened");
-  if (flock(lock.Get(), LOCK_EX | LOCK_NB) != 0) throw ProfileError("is in use by another Orvanta");
+  if (lock.Get() < 0) throw Refusal(Trouble::kNoFolder, std::strerror(errno));
+  if (flock(lock.Get(), LOCK_EX | LOCK_NB) != 0) throw Refusal(Trouble::kInUse);
   return lock;
-}
-
-std::string Describe(const SQLite::Exception& error) {
-  switch (error.getErrorCode()) {
-    case SQLITE_BUSY:
-      return "is locked by another program";
-    case SQLITE_READONLY:
-      return "is read-only";
-    case SQLITE_ERROR:
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
-      return std::string("is damaged: ") + error.what();
-    default:
-      return std::string("cannot be used: ") + error.what();
-  }
 }
 
 }  // namespace
 
-Database::Database(const std::string& folder) {
+Database::Database(const std::string& folder)
+    : file_(folder.empty() ? ":memory:" : (std::filesystem::absolute(folder) / "home.db").string()) {
   try {
     if (folder.empty()) {
-      db_ = std::make_unique<SQLite::Database>(":memory:", SQLite::OPEN_READWRITE);
+      db_ = std::make_unique<SQLite::Database>(file_, SQLite::OPEN_READWRITE);
     } else {
       OpenFile(folder);
     }
     CheckOrCreateSchema();
-  } catch (const ProfileError& error) {
-    throw ProfileError("the profile " + folder + " " + error.what());
+  } catch (const Refusal& refusal) {
+    throw ProfileError(LineFor(refusal.trouble, file_, refusal.detail));
   } catch (const SQLite::Exception& error) {
-    throw ProfileError("the profile " + folder + " " + Describe(error));
+    throw ProfileError(Explain(error));
   }
 }
 
@@ -91,10 +157,10 @@ Database::~Database() = default;
 
 void Database::OpenFile(const std::string& folder) {
   lock_ = LockFolder(folder);
-  const std::string file = std::filesystem::absolute(folder) / "home.db";
-  if (IsReadOnly(folder) || IsReadOnly(file)) throw ProfileError("is read-only");
+  if (IsReadOnly(file_)) throw Refusal(Trouble::kReadOnly);
+  if (IsReadOnly(folder)) throw Refusal(Trouble::kFolderReadOnly);
   db_ =
-      std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
+      std::make_unique<SQLite::Database>(file_, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
   db_->exec("PRAGMA synchronous = EXTRA");
 }
 
@@ -103,14 +169,14 @@ void Database::CheckOrCreateSchema() {
   db_->exec("BEGIN IMMEDIATE");
   writing_ = true;
   const int version = db_->execAndGet("PRAGMA user_version").getInt();
-  if (version > kSchemaVersion) throw ProfileError("was written by a newer version of Orvanta");
+  if (version > kSchemaVersion) throw Refusal(Trouble::kNewer);
 
   isNew_ = version == 0 && db_->execAndGet("SELECT count(*) FROM sqlite_master").getInt() == 0;
   if (isNew_) {
     db_->exec(kSchema);
     db_->exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
   } else if (version != kSchemaVersion || db_->execAndGet("PRAGMA integrity_check").getString() != "ok") {
-    throw ProfileError("is damaged");
+    throw Refusal(Trouble::kDamaged);
   }
   db_->exec(kSchemaProbe);
 }
@@ -199,9 +265,14 @@ bool Database::Commit() {
   return !std::exchange(failed_, false);
 }
 
-void Database::Fail(const std::exception& error) {
+void Database::Fail(const SQLite::Exception& error) {
   if (!failed_) std::fprintf(stderr, "Error: the profile's store failed: %s\n", error.what());
   failed_ = true;
+  failure_ = Explain(error);
+}
+
+std::string Database::Explain(const SQLite::Exception& error) const {
+  return LineFor(TroubleOf(error.getErrorCode()), file_, error.what());
 }
 
 }  // namespace orvanta

@@ -11,6 +11,7 @@
 
 namespace SQLite {
 class Database;
+class Exception;
 class Statement;
 }  // namespace SQLite
 
@@ -55,14 +56,19 @@ class Database {
 
   // False when the writes since the last commit were lost.
   bool Commit();
+  // The last failure as a line for the user: what went wrong with which file, and what they can do about it.
+  const std::string& Failure() const { return failure_; }
 
  private:
   void OpenFile(const std::string& folder);
   void CheckOrCreateSchema();
   SQLite::Statement& Prepare(const char* sql, const Values& values);
   void EndReading();
-  void Fail(const std::exception& error);
+  void Fail(const SQLite::Exception& error);
+  std::string Explain(const SQLite::Exception& error) const;
 
+  const std::string file_;
+  std::string failure_;
   FileDescriptor lock_;
   std::unique_ptr<SQLite::Database> db_;
   std::map<const char*, std::unique_ptr<SQLite::Statement>> statements_;

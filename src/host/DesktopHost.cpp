@@ -29,7 +29,7 @@ DesktopHost::DesktopHost(Engine& engine, const HostOptions& options)
   if (!options.theme.empty() && !settings.StoreTheme(options.theme)) {
     throw std::runtime_error("there is no theme or folder named " + options.theme);
   }
-  if (!profile.db.Commit()) throw ProfileError("the profile " + options.profileFolder + " cannot be written");
+  if (!profile.db.Commit()) throw ProfileError(profile.db.Failure());
 
   Registry& registry = engine.GetRegistry();
   registry.AddHandler("HostEmptyPlace_OnLongPress",

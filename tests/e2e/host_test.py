@@ -80,6 +80,7 @@ class HostTest(driver.TestCase):
         for arguments, script, status, reason in [
                 (["--theme", "nowhere"], "", 1, "no theme or folder named nowhere"),
                 (["--set", "novalue"], "", 2, "KEY=VALUE"),
+                (["--apps", "nowhere"], "", 2, "there is no folder nowhere"),
                 ([], "choose Add", 2, "line 1: no list is open"),
                 ([], "key menu\nchoose Nothing", 2, 'line 2: the list has no "Nothing"'),
                 ([], "missed 3 1", 2, "line 1: TYPE")]:
@@ -91,7 +92,7 @@ class HostTest(driver.TestCase):
         self.start("--headless", "--theme", self.theme).do("settle")
         second = self.run_to_end("--headless")
         self.assertEqual(second.returncode, 1)
-        self.assertIn("in use", second.stderr)
+        self.assertIn(f"{self.folder}/profile/home.db is in use by another Orvanta: close that one", second.stderr)
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -13,8 +14,10 @@
 namespace orvanta {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 std::string Bytes(const std::string& file) {
   std::ostringstream bytes;
@@ -78,29 +81,57 @@ TEST(Profile, OneFailedWriteTakesBackTheWholeMove) {
   EXPECT_TRUE(profile.db.Commit());
 }
 
-TEST(Profile, AnUnusableOneIsRefusedAndLeftAsItWas) {
+// The line names the file, and tells what to do about it.
+TEST(Profile, AnUnusableOneIsRefusedWithWhatToDoAndLeftAsItWas) {
   using Spoil = void (*)(const std::string& file);
-  const std::pair<const char*, Spoil> cases[] = {
-      {"is damaged", [](const std::string& file) { std::ofstream(file) << std::string(5000, 'x'); }},
-      {"is damaged", [](const std::string& file) { ASSERT_EQ(truncate(file.c_str(), 9000), 0); }},
-      {"is damaged", [](const std::string& file) { RunSql(file, "DROP TABLE launcher"); }},
-      {"is damaged", [](const std::string& file) { RunSql(file, "PRAGMA user_version = 0"); }},
-      {"newer version", [](const std::string& file) { RunSql(file, "PRAGMA user_version = 2"); }},
-      {"is read-only", [](const std::string& file) { chmod(file.c_str(), 0444); }},
+  const std::tuple<const char*, const char*, Spoil> cases[] = {
+      {"is damaged", "move it aside",
+       [](const std::string& file) { std::ofstream(file) << std::string(5000, 'x'); }},
+      {"is damaged", "move it aside",
+       [](const std::string& file) { ASSERT_EQ(truncate(file.c_str(), 9000), 0); }},
+      {"is damaged", "move it aside", [](const std::string& file) { RunSql(file, "DROP TABLE launcher"); }},
+      {"is damaged", "move it aside",
+       [](const std::string& file) { RunSql(file, "PRAGMA user_version = 0"); }},
+      {"newer version", "start that version",
+       [](const std::string& file) { RunSql(file, "PRAGMA user_version = 2"); }},
+      {"is read-only", "write permission to it", [](const std::string& file) { chmod(file.c_str(), 0444); }},
+      {"its folder is read-only", "write permission to /",
+       [](const std::string& file) { chmod(std::filesystem::path(file).parent_path().c_str(), 0555); }},
   };
-  for (const auto& [reason, spoil] : cases) {
+  for (const auto& [reason, advice, spoil] : cases) {
     const TemporaryFolder folder;
     const std::string file = folder.path() + "/home.db";
     Profile(folder.path()).db.Commit();
     spoil(file);
     const std::string before = Bytes(file);
-    EXPECT_THAT(WhyRefused(folder.path()), HasSubstr(reason));
+    EXPECT_THAT(WhyRefused(folder.path()), AllOf(StartsWith(file), HasSubstr(reason), HasSubstr(advice)));
     EXPECT_TRUE(Bytes(file) == before) << reason;
+    chmod(folder.path().c_str(), 0755);
   }
 
   const TemporaryFolder folder;
-  const Profile first(folder.path());
-  EXPECT_THAT(WhyRefused(folder.path()), HasSubstr("in use"));
+  const std::string file = folder.path() + "/home.db";
+  {
+    const Profile first(folder.path());
+    EXPECT_THAT(WhyRefused(folder.path()),
+                AllOf(StartsWith(file), HasSubstr("in use by another Orvanta"), HasSubstr("close that one")));
+  }
+  SQLite::Database other(file, SQLite::OPEN_READWRITE);
+  other.exec("BEGIN EXCLUSIVE");
+  EXPECT_THAT(WhyRefused(folder.path()),
+              AllOf(StartsWith(file), HasSubstr("locked by another program"), HasSubstr("wait")));
+  EXPECT_THAT(WhyRefused(file), AllOf(HasSubstr(file), HasSubstr("cannot be created"), HasSubstr("--data")));
+}
+
+TEST(Profile, AStoreWithoutRoomSaysSoWithItsFile) {
+  const TemporaryFolder folder;
+  Profile profile(folder.path());
+  ASSERT_TRUE(profile.db.Commit());
+  profile.db.Query("PRAGMA max_page_count = 1");
+  profile.SetOption("large", std::string(20000, 'x'));
+  EXPECT_FALSE(profile.db.Commit());
+  EXPECT_THAT(profile.db.Failure(), AllOf(StartsWith(folder.path() + "/home.db"), HasSubstr("no room"),
+                                          HasSubstr("free some space")));
 }
 
 TEST(Profile, DockPlacesCountItemsAcrossGaps) {
