@@ -1,7 +1,10 @@
 #include "app/Display.h"
 
 #include "backend/GlRenderer.h"
+#include "backend/ImageCodec.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
 
 namespace orvanta {
 namespace {
@@ -56,7 +59,19 @@ Bitmap Display::Capture() {
 
 void Display::Open() {
   window_ = std::make_unique<Window>(headless_ ? Window::Kind::kOffScreen : Window::Kind::kDesktop);
+  if (!headless_) ShowIcon();
   renderer_ = std::make_unique<GlRenderer>(fonts_, engine_.GetLog());
+}
+
+// Twice the size of a task bar's icon, so that a switcher's larger one is sharp too.
+void Display::ShowIcon() {
+  const std::string file = engine_.GetPaths().BundledRoot() + "/host/images/orvanta@2x.png";
+  try {
+    const std::optional<ImageSize> size = ReadImageSize(file);
+    if (size) window_->SetIcon(DecodeImage(file, *size));
+  } catch (const std::runtime_error& error) {
+    engine_.GetLog().Print(Format("Warning: the window has no icon: %s", error.what()));
+  }
 }
 
 void Display::Rasterise() {

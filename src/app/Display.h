@@ -34,6 +34,7 @@ class Display {
 
  private:
   void Open();
+  void ShowIcon();
   void Rasterise();
 
   Engine& engine_;

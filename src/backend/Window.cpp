@@ -46,11 +46,38 @@ void ChooseContext(Window::Kind kind) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
+std::optional<DesktopRect> UsableArea(int display) {
+  SDL_Rect area;
+  if (display < 0 || SDL_GetDisplayUsableBounds(display, &area) != 0) return std::nullopt;
+  return DesktopRect{area.x, area.y, area.w, area.h};
+}
+
 SDL_Window* Open(Window::Kind kind, Vec2 size) {
   ChooseContext(kind);
-  return SDL_CreateWindow("Orvanta", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                          static_cast<int>(size.x), static_cast<int>(size.y),
-                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  constexpr unsigned kFlags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  const std::optional<DesktopRect> area = kind == Window::Kind::kDesktop ? UsableArea(0) : std::nullopt;
+  if (!area) {
+    return SDL_CreateWindow("Orvanta", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                            static_cast<int>(size.x), static_cast<int>(size.y), kFlags);
+  }
+  // The frame is known only once the window shows, so this first guess leaves it out.
+  const DesktopRect place = PlaceWindow(size, *area, {});
+  return SDL_CreateWindow("Orvanta", place.x, place.y, place.width, place.height, kFlags);
+}
+
+// Now that the window manager has framed the window, the frame must fit on the screen too.
+void FitFrame(SDL_Window* window, Vec2 size) {
+  const std::optional<DesktopRect> area = UsableArea(SDL_GetWindowDisplayIndex(window));
+  WindowFrame frame;
+  if (!area || SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0)
+    return;
+  const DesktopRect place = PlaceWindow(size, *area, frame);
+  int width = 0, height = 0, x = 0, y = 0;
+  SDL_GetWindowSize(window, &width, &height);
+  SDL_GetWindowPosition(window, &x, &y);
+  if (DesktopRect{x, y, width, height} == place) return;
+  SDL_SetWindowSize(window, place.width, place.height);
+  SDL_SetWindowPosition(window, place.x, place.y);
 }
 
 // Mesa keeps some memory for good. Were it unloaded with the window, a leak checker would find that memory
@@ -77,6 +104,16 @@ Viewport Measure(SDL_Window* window, void (*getSize)(SDL_Window*, int*, int*)) {
 
 }  // namespace
 
+DesktopRect PlaceWindow(Vec2 size, const DesktopRect& area, const WindowFrame& frame) {
+  const float room = std::min(static_cast<float>(area.width - frame.left - frame.right) / size.x,
+                              static_cast<float>(area.height - frame.top - frame.bottom) / size.y);
+  const float scale = std::clamp(room, kSmallestScale, 1.f);
+  const int width = static_cast<int>(size.x * scale), height = static_cast<int>(size.y * scale);
+  const int outerWidth = width + frame.left + frame.right, outerHeight = height + frame.top + frame.bottom;
+  return {area.x + (area.width - outerWidth) / 2 + frame.left,
+          area.y + (area.height - outerHeight) / 2 + frame.top, width, height};
+}
+
 Window::Preparation::Preparation() : video_(ChooseVideo(Kind::kDesktop)) {
   ChooseContext(Kind::kDesktop);
   // A failure shows again, with its reason, when the window opens.
@@ -96,8 +133,23 @@ Window::Window(Kind kind, Vec2 size)
   if (!context_) throw std::runtime_error(Format("cannot draw with OpenGL ES 3: %s", SDL_GetError()));
   KeepDriverLoaded();
   SDL_SetWindowMinimumSize(window_.get(), kScreenWidth * kSmallestScale, kScreenHeight * kSmallestScale);
+  if (kind == Kind::kDesktop) FitFrame(window_.get(), size);
   SDL_GL_SetSwapInterval(1);
   SetTextInput(false);
+}
+
+void Window::SetIcon(const Bitmap& icon) {
+  // The desktop takes colours that are not premultiplied.
+  std::vector<Pixel> pixels = icon.pixels;
+  for (Pixel& pixel : pixels) {
+    if (pixel.a == 0 || pixel.a == 255) continue;
+    for (std::uint8_t* channel : {&pixel.b, &pixel.g, &pixel.r}) *channel = *channel * 255 / pixel.a;
+  }
+  const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon.width, icon.height, 32, icon.width * 4,
+                                         SDL_PIXELFORMAT_BGRA32),
+      SDL_FreeSurface);
+  if (surface) SDL_SetWindowIcon(window_.get(), surface.get());
 }
 
 Viewport Window::GetViewport() const { return Measure(window_.get(), SDL_GL_GetDrawableSize); }

@@ -8,9 +8,27 @@
 #include "backend/SdlSubsystem.h"
 #include "backend/Viewport.h"
 
+#include "backend/Bitmap.h"
+
 struct SDL_Window;
 
 namespace orvanta {
+
+// A rectangle of the desktop, in its pixels from the top left.
+struct DesktopRect {
+  int x = 0, y = 0, width = 0, height = 0;
+
+  bool operator==(const DesktopRect&) const = default;
+};
+
+// What the window manager draws around a window.
+struct WindowFrame {
+  int top = 0, left = 0, bottom = 0, right = 0;
+};
+
+// Where a new window of `size`'s shape goes, inside its frame, so that the whole fits the desktop's usable
+// `area`: centred there, and no larger than `size`.
+DesktopRect PlaceWindow(Vec2 size, const DesktopRect& area, const WindowFrame& frame);
 
 // A window with a current OpenGL ES 3 context, on the desktop or off screen. There is one at a time.
 class Window {
@@ -32,6 +50,9 @@ class Window {
 
   // Throws std::runtime_error when there is no display or no such context.
   explicit Window(Kind kind, Vec2 size = {kScreenWidth, kScreenHeight});
+
+  // What the desktop shows for the window in its task bar and switcher.
+  void SetIcon(const Bitmap& icon);
 
   Viewport GetViewport() const;
   // Shows what was drawn.

@@ -1,6 +1,8 @@
 """The sample scene and the home in a real window, with a real pointer: xdotool under Xvfb."""
 
 import math
+import re
+import subprocess
 import time
 
 import driver
@@ -77,6 +79,28 @@ class WindowTest(driver.TestCase):
         self.until(lambda: self.app.do("state")["desk"] == 1)
         self.xdotool("key F1")
         self.until(lambda: self.app.find(text="Theme"))
+
+
+class FirstWindowTest(driver.TestCase):
+    """A laptop's screen, lower than the window would be, with nothing to place or frame the window."""
+
+    def test_the_first_window_fits_the_screen_in_its_shape_and_shows_the_icon(self):
+        server = self.enterContext(driver.XServer(self.folder, 1366, 768))
+        self.start(environment=server.environment).do("settle")
+        window = subprocess.run(["xdotool", "search", "--name", "Orvanta"], env=server.environment, check=True,
+                                capture_output=True, text=True).stdout.split()[0]
+        info = subprocess.run(["xwininfo", "-id", window], env=server.environment, check=True,
+                              capture_output=True, text=True).stdout
+        field = {key.strip(): int(value) for key, value in re.findall(r"^ *(.+?): +(-?\d+)$", info, re.M)}
+        left, top = field["Absolute upper-left X"], field["Absolute upper-left Y"]
+        width, height = field["Width"], field["Height"]
+        self.assertEqual((top, height), (0, 768))
+        self.assertAlmostEqual(width, 768 * 3 / 5, delta=1)
+        self.assertAlmostEqual(left + width / 2, 1366 / 2, delta=1)
+
+        icon = subprocess.run(["xprop", "-id", window, "_NET_WM_ICON"], env=server.environment, check=True,
+                              capture_output=True, text=True).stdout
+        self.assertIn("Icon (128 x 128)", icon)
 
 
 driver.main()
