@@ -64,7 +64,7 @@ void DeskController::OnUpdate(float frameTime) {
     if (updatedFrameCount_ == kDeskSetupFrame) Initialize();
     if (updatedFrameCount_ == kTransitionSetupFrame) SetupTransition();
   }
-  if (IsMoving()) KeepingDraggedItemInPlace([&] { GetTransitionController()->OnUpdate(frameTime); });
+  if (IsMoving()) GetTransitionController()->OnUpdate(frameTime);
 }
 
 void DeskController::OnTimer(int timerID) {

@@ -152,7 +152,6 @@ class DeskController : public HomeWidget, public IDeskController, public ITransi
   void SetupEdge(const LayerRef& layer, Edge edge);
   void ShowEdges();
   void HideEdges();
-  void KeepingDraggedItemInPlace(const std::function<void()>& moveDesks);
   void HandleEdgeOnDragOver(Edge edge, const DragEventArgs& args);
   void HandleEdgeOnDragLeave();
   bool HandleEdgeOnDragDrop(const LayerRef& layer, DragEventArgs& args);

@@ -29,14 +29,6 @@ void DeskController::HideEdges() {
   HandleEdgeOnDragLeave();
 }
 
-// A dragged item is its desk's child, and would slide away from the finger with it.
-void DeskController::KeepingDraggedItemInPlace(const std::function<void()>& moveDesks) {
-  const LayerRef dragged = GetEngine().GetDraggingObject();
-  const Vec2 place = dragged.GetWorldPosition();
-  moveDesks();
-  dragged.SetWorldPosition(place);
-}
-
 void DeskController::HandleEdgeOnDragOver(Edge edge, const DragEventArgs& args) {
   if (args.appID.empty() || enteredEdge_) return;
   enteredEdge_ = edge;

@@ -148,12 +148,8 @@ void Desk::ArrangeDesk() {
 }
 
 void Desk::Rearrange() {
-  const LayerRef dragged = GetEngine().GetDraggingObject();
-  const Vec3 underFinger = dragged.GetPosition(), liftedScale = dragged.GetScale();
   ArrangeDesk();
   InitOriginLayout(true);
-  dragged.SetPosition(underFinger);
-  dragged.SetScale(liftedScale);
   DelegateRecalcLayout();
 }
 

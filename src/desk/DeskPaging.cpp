@@ -30,27 +30,24 @@ bool DeskController::IsMoving() const {
 }
 
 void DeskController::FinishMove() {
-  if (IsMoving()) KeepingDraggedItemInPlace([this] { GetTransitionController()->EndTransitionMode(); });
+  if (IsMoving()) GetTransitionController()->EndTransitionMode();
 }
 
 void DeskController::FinishMoveAtOnce() {
-  if (IsMoving()) KeepingDraggedItemInPlace([this] { GetTransitionController()->EndTransitionModeImpl(); });
+  if (IsMoving()) GetTransitionController()->EndTransitionModeImpl();
 }
 
 void DeskController::MoveAnimated(void (TransitionController::*move)()) {
   PreventTransition = false;
-  if (TransitionController* transition = GetTransitionController())
-    KeepingDraggedItemInPlace([&] { (transition->*move)(); });
+  if (TransitionController* transition = GetTransitionController()) (transition->*move)();
 }
 
 void DeskController::MoveToDesk(int deskIndex) {
   FinishMoveAtOnce();
   PreventTransition = false;
-  KeepingDraggedItemInPlace([&] {
-    SetCurrentSheetIndex(deskIndex);
-    NotifyScreenMove({});
-    NotifyScreenMoveEnd();
-  });
+  SetCurrentSheetIndex(deskIndex);
+  NotifyScreenMove({});
+  NotifyScreenMoveEnd();
   GetHost().Agent_SetCurrentDeskID(CurrentDeskIndex);
 }
 
@@ -154,7 +151,7 @@ void DeskController::OnLongPress(float x, float y) {
 }
 
 void DeskController::OnAnimationEnd(const std::string& name) {
-  if (IsMoving()) KeepingDraggedItemInPlace([&] { GetTransitionController()->OnAnimationEnd(name); });
+  if (IsMoving()) GetTransitionController()->OnAnimationEnd(name);
 }
 
 // ---- The page dots, and hiding the desks

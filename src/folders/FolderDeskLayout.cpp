@@ -74,17 +74,11 @@ void FolderDesk::ArrangeFolders() {
 }
 
 void FolderDesk::HandleUpdate() {
-  // An icon in the hand stays there while a folder opens beneath the container that it came from.
-  const LayerRef held = page_.GetEngine().GetDraggingObject();
-  const Vec2 heldAt = held.GetWorldPosition();
-
   scrollDelegate_.OnUpdate();
   FollowScroller();
   for (const auto& folder : folders_) folder->Step();
   UpdateBaseY();
   StackFolders(IsReordering());
-
-  if (held.GetWorldPosition() != heldAt) held.SetWorldPosition(heldAt);
 }
 
 // The scroller moves the list's children itself.

@@ -138,7 +138,7 @@ void Dockbar::ApplyDockbarOptions() {
   const bool left = GetChoice(*this, "common:DockbarDockPosition") == "0";
   DockPosition = left ? "left" : "right";
   CloseDockbar();
-  MoveBar({kClosed * Side(), 0, 0});
+  SetPosition(kClosed * Side(), 0, 0);
   PlaceHandle(GetChoice(*this, "common:DockbarHandlePosition"));
   // One picture serves both sides: on the right it is seen from behind.
   GetHandle().SetRotation(0, left ? 0 : 180, 0);
@@ -186,14 +186,8 @@ void Dockbar::Slide(float frameTime) {
   }
 }
 
-void Dockbar::SetDistance(float distance) { MoveBar({distance * Side(), GetPosition().y, GetPosition().z}); }
-
-// An item on its way out stays under the finger when a key closes the bar.
-void Dockbar::MoveBar(Vec3 position) {
-  const LayerRef dragged = GetEngine().GetDraggingObject();
-  const Vec2 place = dragged.GetWorldPosition();
-  SetPosition(position);
-  dragged.SetWorldPosition(place);
+void Dockbar::SetDistance(float distance) {
+  SetPosition(distance * Side(), GetPosition().y, GetPosition().z);
 }
 
 // ---- The handle. Its frame moves with the bar and points into the screen on either side, so the finger's

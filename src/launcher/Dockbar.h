@@ -57,7 +57,6 @@ class Dockbar : public HomeWidget {
   float Side() const { return DockPosition == "left" ? -1 : 1; }
   float GetDistance() const { return GetPosition().x * Side(); }
   void SetDistance(float distance);
-  void MoveBar(Vec3 position);
   void MarkOpen(bool open);
   const HandleLook& GetHandleLook() const { return isDockbarOpen_ ? openHandle_ : closedHandle_; }
   void Slide(float frameTime);

@@ -13,7 +13,6 @@ namespace orvanta {
 namespace {
 
 constexpr char kItemsListForm[] = "ItemsListForm";
-constexpr char kListMoveHandler[] = "LauncherItemsListForm_OnDDropMove";
 constexpr char kListOverHandler[] = "LauncherItemsListForm_OnDDropOver";
 constexpr char kListEndHandler[] = "LauncherItemsListForm_OnDDropEnd";
 constexpr Vec2 kDragCellSize{120, 140};
@@ -51,8 +50,6 @@ ClassRecord Launcher::Record() {
       .Handler("LauncherItem_OnClick", [](Layer item) { OwnerOf(item).OnItemClick(item); })
       .Handler("LauncherItem_OnLongPress",
                [](Layer item, float x, float y) { OwnerOf(item).OnItemLongPress(item, x, y); })
-      .Handler(kListMoveHandler, [](Layer list, Layer item, Layer, float,
-                                    float) { OwnerOfList(list).drag_.worldPos = item.GetWorldPosition(); })
       .Handler(kListOverHandler, [](Layer list, Layer item, Layer target, float x,
                                     float y) { OwnerOfList(list).source_.Over(list, item, target, x, y); })
       .Handler(kListEndHandler, [](Layer list, Layer item, Layer target, float x, float y) {
@@ -118,7 +115,6 @@ void Launcher::Initialize() {
   ArrangeLauncher();
 
   Events().OnLauncherMoveStart.RegisterEventHandler(*this, &Launcher::HandleLauncherMoveStart);
-  Events().OnLauncherMove.RegisterEventHandler(*this, &Launcher::KeepIconUnderFinger);
   Events().OnLauncherMoveEnd.RegisterEventHandler(*this, &Launcher::HandleLauncherMoveEnd);
   if (IsPaging) {
     SetupDragLayout();
@@ -169,7 +165,6 @@ void Launcher::SetupListForm(const Ref<ListForm>& list) {
   list.SetFill(false);
   list.SetMoveByChild(!IsPaging);
   list.SetSelectable(!IsPaging);
-  list.SetEventHandler(ON_DDROP_MOVE, kListMoveHandler);
   list.SetEventHandler(ON_DDROP_OVER, kListOverHandler);
   list.SetEventHandler(ON_DDROP_END, kListEndHandler);
   AttachDropTarget(list, {.over = [this](const DragEventArgs& args) { OnDragOver(args); },

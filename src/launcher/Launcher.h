@@ -95,7 +95,6 @@ class Launcher : public HomeWidget {
   struct Drag {
     LayerRef layer;
     bool isCopy = false;
-    Vec2 worldPos;
   };
 
   static Launcher& OwnerOf(const LayerRef& item) { return *Ref<Launcher>(item.GetParent().GetParent()); }
@@ -127,9 +126,8 @@ class Launcher : public HomeWidget {
   void DragCopy(const LayerRef& item, float x, float y);
   void DragIcon(const LayerRef& item);
   void OnDDropEnd(const LayerRef& item, const LayerRef& target, float x, float y);
-  void KeepIconUnderFinger();
   void HandleLauncherMoveStart() { inTransition_ = true; }
-  void HandleLauncherMoveEnd();
+  void HandleLauncherMoveEnd() { inTransition_ = false; }
 
   void OnDragOver(const DragEventArgs& args);
   bool OnDragDrop(const DragEventArgs& args);

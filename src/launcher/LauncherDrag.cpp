@@ -62,7 +62,7 @@ void Launcher::DragCopy(const LayerRef& item, float x, float y) {
   const LayerRef copy = item.Duplicate();
   list.AddLayer(copy);
   HomeAppUtil::SetHomeItem(copy, {.refItemAppID = item.Find<HomeItem>()->refItemAppID});
-  drag_ = {copy, true, copy.GetWorldPosition()};
+  drag_ = {copy, true};
   DragSource::PickUp(item, copy, x, y);
 }
 
@@ -70,7 +70,7 @@ void Launcher::DragCopy(const LayerRef& item, float x, float y) {
 void Launcher::DragIcon(const LayerRef& item) {
   Controller->EnableIconMove();
   item.SetSelect(true);
-  drag_ = {item, false, item.GetWorldPosition()};
+  drag_ = {item, false};
   GetEngine().SetDraggingObject(item);
   HomeAppUtil::PlayDragStartEffect(item);
 }
@@ -95,14 +95,6 @@ void Launcher::OnDDropEnd(const LayerRef& item, const LayerRef& target, float x,
 
 void Launcher::CancelDrag() {
   if (drag_.layer) GetEngine().CancelTouch();
-}
-
-// The icon belongs to a page, and would slide away with it.
-void Launcher::KeepIconUnderFinger() { drag_.layer.SetWorldPosition(drag_.worldPos); }
-
-void Launcher::HandleLauncherMoveEnd() {
-  inTransition_ = false;
-  KeepIconUnderFinger();
 }
 
 // ---- The target of a moved icon

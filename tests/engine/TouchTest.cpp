@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "Spy.h"
+#include "engine/AnimationRef.h"
 #include "engine/MovementRef.h"
 
 namespace orvanta {
@@ -159,6 +162,61 @@ TEST_F(DragTest, TheItemStaysUnderTheFingerAboveEverythingUntilItIsDropped) {
   EXPECT_EQ(last.object, item);
   EXPECT_EQ(last.target, Find("bin"));
   EXPECT_EQ(last.point, (Vec2{10, 10}));
+}
+
+// Its container's drag handler and its own effect place it; whatever else moves it, or around it, does not.
+TEST_F(DragTest, TheItemKeepsItsPlaceOnTheScreenWhileTheLayersAroundItMove) {
+  const LayerRef box = Find("box");
+  On("OnTheAxis",
+     [this](const LayerRef&, const MessageArgs&) { item.SetPosition(0, item.GetPosition().y, 0); });
+  box.SetEventHandler(ON_DDROP_MOVE, "OnTheAxis");
+  MoveTo({350, 600});
+  const Vec2 place = CenterOf(item);
+  ASSERT_NEAR(place.x, 240, 0.01);
+  const AnimationRef lift = item.GetOwnerScene().CreateAnimation("lift");
+  lift.AddTrack(item, Animated::kScale, {{0, {1, 1, 1}}, {1, {1.2f, 1.2f, 1}}});
+  lift.SetStopTime(1);
+  lift.SetPlayTime(0.05f);
+  lift.Play();
+  RunFrames(10);
+  ASSERT_EQ(item.GetScale(), (Vec3{1.2f, 1.2f, 1}));
+
+  const std::pair<const char*, std::function<void()>> moves[] = {
+      {"its parent scrolls",
+       [&] {
+         box.SetMovement(true);
+         box.GetMovement().SetBound(0, 300);
+         box.GetMovement().SetScrollPosY(1);
+       }},
+      {"its parent moves", [&] { box.SetPosition(80, -40, 0); }},
+      {"its parent turns and grows",
+       [&] {
+         box.SetRotation(0, 0, 30);
+         box.SetScale(1.5f, 1.5f, 1);
+       }},
+      {"a frame puts it back in its cell",
+       [&] {
+         On("Arrange", [this](const LayerRef& self, const MessageArgs&) {
+           if (item.GetParent() != self) return;
+           item.SetPosition(0, 0, 0);
+           item.SetScale(1, 1, 1);
+         });
+         box.SetEventHandler(ON_UPDATE, "Arrange");
+         RunFrames(2);
+       }},
+      {"another layer takes it", [&] { Find("floor").AddLayer(item); }},
+  };
+  for (const auto& [what, move] : moves) {
+    move();
+    EXPECT_NEAR(CenterOf(item).x, place.x, 0.01) << what;
+    EXPECT_NEAR(CenterOf(item).y, place.y, 0.01) << what;
+    EXPECT_EQ(item.GetScale(), (Vec3{1.2f, 1.2f, 1})) << what;
+  }
+
+  Up();
+  EXPECT_EQ(Heard(), "box:DDROP_START box:DDROP_END");
+  Find("floor").SetPosition(0, 0, 0);
+  EXPECT_NEAR(CenterOf(item).y, place.y - 300, 0.01) << "let go, it moves with its parent again";
 }
 
 TEST_F(DragTest, ADeletedItemEndsTheDragWithoutATarget) {

@@ -19,8 +19,10 @@ Vec3 Track::ValueAt(float frame) const {
 }
 
 void Track::Apply(float frame) const {
-  if (keys.empty()) return;
+  if (keys.empty() || !layer) return;
   const Vec3 value = ValueAt(frame);
+  // A dragged layer's own effects play on it where it is held.
+  const DragDrop::Placing placing(layer.node()->world.dragDrop);
   switch (property) {
     case Animated::kPosition:
       return layer.SetPosition(value);

@@ -11,7 +11,10 @@ namespace {
 // In units or degrees.
 constexpr float kArrived = 0.25f;
 
-CellPose PoseOf(const Node& child) { return {child.state.position, child.state.rotation}; }
+// A held child belongs where its parent last put it, not where the finger has it.
+CellPose PoseOf(const Node& child) {
+  return {child.world.dragDrop.RestingPosition(child).value_or(child.state.position), child.state.rotation};
+}
 
 Vec3 Approach(Vec3 from, Vec3 to, float share) {
   return (to - from).Length() <= kArrived ? to : from + (to - from) * share;

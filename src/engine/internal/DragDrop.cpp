@@ -1,10 +1,17 @@
 #include "engine/internal/DragDrop.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/internal/World.h"
 
 namespace orvanta {
+namespace {
+
+// Closer than this, on the screen, it is in its place: putting it there again could only nudge it.
+constexpr float kInPlace = 0.001f;
+
+}  // namespace
 
 bool DragDrop::Begin(const LayerRef& layer) {
   if (active_ || !world_.touch.IsDown() || !layer || !layer.node()->parent) return false;
@@ -12,6 +19,8 @@ bool DragDrop::Begin(const LayerRef& layer) {
   item_ = layer;
   container_ = layer.node()->parent->Handle();
   grab_ = layer.GetWorldPosition() - world_.touch.Point();
+  rest_.reset();
+  Record();
   world_.RequestRedraw();
   return true;
 }
@@ -25,7 +34,10 @@ void DragDrop::SendStart() {
 
 void DragDrop::Move() {
   if (!item_) return End(false);
-  item_.SetWorldPosition(world_.touch.Point() + grab_);
+  {
+    const Placing placing(*this);
+    item_.SetWorldPosition(world_.touch.Point() + grab_);
+  }
   FindTargets();
   Send(ON_DDROP_MOVE, item_);
   if (item_) Send(ON_DDROP_OVER, item_);
@@ -49,6 +61,8 @@ void DragDrop::End(bool dropped) {
   Send(ON_DDROP_END, std::exchange(item_, {}));
   targets_.clear();
   container_ = {};
+  parent_ = nullptr;
+  rest_.reset();
   world_.RequestRedraw();
 }
 
@@ -72,7 +86,41 @@ void DragDrop::Send(MessageId id, const LayerRef& item) {
   const LayerRef target = targets_.empty() ? LayerRef() : targets_.front();
   const bool inTarget = target && (id == ON_DDROP_OVER || id == ON_DDROP_END);
   const Vec2 point = (inTarget ? target : container_).WorldToLocal(world_.touch.Point());
+  const Placing placing(*this);
   world_.Deliver(container_, id, {.point = point, .object = item, .target = target});
+}
+
+void DragDrop::KeepInPlace(const Node& moved) {
+  const Node* item = item_.node();
+  if (!item || keeping_ || !item->IsInside(moved)) return;
+  if (&moved != item) return Restore();
+  if (IsPlacing()) return Record();
+  if (std::exchange(parent_, item->parent) != item->parent) rest_.reset();
+  // What its container gave it.
+  if (item->state.position != shown_) rest_ = item->state.position;
+  Restore();
+}
+
+std::optional<Vec3> DragDrop::RestingPosition(const Node& node) const {
+  return &node == item_.node() && node.parent == parent_ ? rest_ : std::nullopt;
+}
+
+void DragDrop::Record() {
+  const Node* item = item_.node();
+  if (parent_ != item->parent) rest_.reset();
+  place_ = item_.GetWorldPosition();
+  scale_ = item->state.scale;
+  shown_ = item->state.position;
+  parent_ = item->parent;
+}
+
+void DragDrop::Restore() {
+  keeping_ = true;
+  item_.SetScale(scale_);
+  const Vec2 off = item_.GetWorldPosition() - place_;
+  if (std::abs(off.x) > kInPlace || std::abs(off.y) > kInPlace) item_.SetWorldPosition(place_);
+  keeping_ = false;
+  shown_ = item_.node()->state.position;
 }
 
 }  // namespace orvanta

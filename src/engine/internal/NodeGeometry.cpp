@@ -154,6 +154,7 @@ void Node::VisibilityChanged() {
 void Node::Scrolled() {
   ++world.geometryVersion;
   ExtentChanged();
+  world.dragDrop.KeepInPlace(*this);
 }
 
 }  // namespace orvanta
