@@ -188,13 +188,13 @@ void FolderDesk::ConnectFolder(const std::shared_ptr<DeskFolder>& folder) {
   for (const LayerRef& part : {folder->folderLayer, bar, caption, edit}) {
     if (part) part.Attach(folder);
   }
-  folder->itemListView->OnRequestSizing = [this, &owner = *folder](const LayerRef&, float height) {
-    HandleItemListViewRequestSizing(owner, height);
+  folder->itemListView->OnRequestSizing = [this, owner = FolderLink(folder)](const LayerRef&, float height) {
+    if (DeskFolder* reached = Reach(owner)) HandleItemListViewRequestSizing(*reached, height);
   };
 
   bar.SetEventHandler(ON_CLICK, "FolderDesk_TitleBar_Click");
   bar.SetEventHandler(ON_LONG_PRESS, "FolderDesk_TitleBar_LongPress");
-  MakeTitleBarDropTarget(*folder);
+  MakeTitleBarDropTarget(folder);
 
   caption.SetEventHandler(ON_PRESS, "FolderDesk_CaptionBig_Press");
   caption.SetEventHandler(ON_RELEASE, "FolderDesk_CaptionBig_Release");
@@ -218,11 +218,22 @@ DeskFolder* FolderDesk::AddFolder(const std::string& title) {
 
 void FolderDesk::DeleteFolder(DeskFolder& folder) {
   ExitEditMode();
-  if (hoveredFolder_ == &folder) HoverOver(nullptr);
+  if (Reach(hoveredFolder_) == &folder) HoverOver({});
   GetHost().Android_DeleteExtItem(folder.id);
   folder.folderLayer.Delete();
   std::erase_if(folders_, [&folder](const auto& listed) { return listed.get() == &folder; });
   ScrollToBottom();
+}
+
+DeskFolder* FolderDesk::Reach(const FolderLink& link) {
+  const std::shared_ptr<DeskFolder> folder = link.lock();
+  return folder && folder->folderLayer ? folder.get() : nullptr;
+}
+
+FolderDesk::FolderLink FolderDesk::LinkTo(const DeskFolder& folder) const {
+  const auto listed = std::find_if(folders_.begin(), folders_.end(),
+                                   [&folder](const auto& candidate) { return candidate.get() == &folder; });
+  return listed == folders_.end() ? FolderLink() : FolderLink(*listed);
 }
 
 void FolderDesk::RenameFolder(DeskFolder& folder, Text newName) {

@@ -77,6 +77,11 @@ class FolderDesk final : public IDeskDelegate {
   void CreateInnerDesk(DeskController& controller);
   void LoadFolders();
   DeskFolder& CreateFolder(const HomeItem& entry, std::string title);
+  // The records are shared with the folders' layers and handlers. A folder is reached through a link only
+  // while it is listed and its layer lives, whatever path deleted it.
+  using FolderLink = std::weak_ptr<DeskFolder>;
+  static DeskFolder* Reach(const FolderLink& link);
+  FolderLink LinkTo(const DeskFolder& folder) const;
   void ConnectFolder(const std::shared_ptr<DeskFolder>& folder);
   DeskFolder* AddFolder(const std::string& title);
   void DeleteFolder(DeskFolder& folder);
@@ -108,7 +113,7 @@ class FolderDesk final : public IDeskDelegate {
   void HandleMultiTouchMove(float x1, float y1, float x2, float y2);
 
   // Edit mode, prompts and drops (FolderDeskEditing.cpp)
-  bool IsEditMode() const { return selectedFolder_ != nullptr; }
+  bool IsEditMode() const { return selectedFolder_.has_value(); }
   void EnterEditMode(DeskFolder& folder);
   void ExitEditMode();
   void AllowReordering(bool allow) const;
@@ -127,8 +132,8 @@ class FolderDesk final : public IDeskDelegate {
   void MakeListDropTarget();
   void MakeAddBarDropTarget();
   void HandleAddBarFocusChange(bool focused);
-  void MakeTitleBarDropTarget(DeskFolder& folder);
-  void HoverOver(DeskFolder* folder);
+  void MakeTitleBarDropTarget(const std::shared_ptr<DeskFolder>& folder);
+  void HoverOver(const FolderLink& folder);
   void OnTimer(int timerID);
 
   // FolderDeskDelegate.cpp
@@ -152,12 +157,12 @@ class FolderDesk final : public IDeskDelegate {
   DragMode dragMode_ = DragMode::kNone;
 
   // There is one exactly in edit mode.
-  DeskFolder* selectedFolder_ = nullptr;
+  std::optional<FolderLink> selectedFolder_;
   // The selected folder has not moved yet, and so may be renamed.
   bool nameEditMode_ = false;
   std::optional<Prompt> prompt_;
   DragSource drag_;
-  DeskFolder* hoveredFolder_ = nullptr;
+  FolderLink hoveredFolder_;
   bool addBarFocused_ = false;
 };
 

@@ -16,8 +16,9 @@ constexpr int kLongestName = 32;
 // ---- Edit mode
 
 void FolderDesk::EnterEditMode(DeskFolder& folder) {
-  if (IsEditMode() || !page_.GetEngine().SetDraggingObject(folder.folderLayer)) return;
-  selectedFolder_ = &folder;
+  const FolderLink link = LinkTo(folder);
+  if (IsEditMode() || !Reach(link) || !page_.GetEngine().SetDraggingObject(folder.folderLayer)) return;
+  selectedFolder_ = link;
   nameEditMode_ = true;
   folder.SetSelected(true);
   AllowReordering(true);
@@ -26,7 +27,8 @@ void FolderDesk::EnterEditMode(DeskFolder& folder) {
 
 void FolderDesk::ExitEditMode() {
   if (!IsEditMode()) return;
-  std::exchange(selectedFolder_, nullptr)->SetSelected(false);
+  if (const DeskFolder* selected = Reach(*std::exchange(selectedFolder_, std::nullopt)))
+    selected->SetSelected(false);
   nameEditMode_ = false;
   AllowReordering(false);
   StackFolders(false);
@@ -47,7 +49,8 @@ void FolderDesk::AllowReordering(bool allow) const {
 
 void FolderDesk::HandleTouchPreview(MessageId kind, const LayerRef& layer) {
   if (kind != ON_PRESS || !IsEditMode()) return;
-  if (!layer || layer != selectedFolder_->editIconLayer) ExitEditMode();
+  const DeskFolder* selected = Reach(*selectedFolder_);
+  if (!layer || !selected || layer != selected->editIconLayer) ExitEditMode();
 }
 
 void FolderDesk::OnLongPress() {
@@ -156,22 +159,24 @@ void FolderDesk::HandleAddBarFocusChange(bool focused) {
   button.SetTextureFileName(focused ? "images/btn_add_press.png" : "images/btn_add_normal.png");
 }
 
-void FolderDesk::MakeTitleBarDropTarget(DeskFolder& folder) {
-  const auto over = [this, &folder](const DragEventArgs& args) {
-    if (!args.appID.empty()) HoverOver(&folder);
+void FolderDesk::MakeTitleBarDropTarget(const std::shared_ptr<DeskFolder>& folder) {
+  const auto over = [this, link = FolderLink(folder)](const DragEventArgs& args) {
+    if (!args.appID.empty()) HoverOver(link);
   };
-  const auto leave = [this](const DragEventArgs&) { HoverOver(nullptr); };
-  const auto drop = [this, &folder](DragEventArgs& args) {
-    HoverOver(nullptr);
-    return !args.appID.empty() && folder.itemListView->AddItemFromOtherParts(args);
+  const auto leave = [this](const DragEventArgs&) { HoverOver({}); };
+  const auto drop = [this, link = FolderLink(folder)](DragEventArgs& args) {
+    HoverOver({});
+    const DeskFolder* reached = Reach(link);
+    return reached && !args.appID.empty() && reached->itemListView->AddItemFromOtherParts(args);
   };
-  folder.titlebarLayer.SetCanDrop(true);
-  AttachDropTarget(folder.titlebarLayer, {over, leave, drop});
+  folder->titlebarLayer.SetCanDrop(true);
+  AttachDropTarget(folder->titlebarLayer, {over, leave, drop});
 }
 
-void FolderDesk::HoverOver(DeskFolder* folder) {
-  if (folder == hoveredFolder_) return;
-  if (const DeskFolder* former = std::exchange(hoveredFolder_, folder)) {
+void FolderDesk::HoverOver(const FolderLink& link) {
+  DeskFolder* folder = Reach(link);
+  if (folder == Reach(hoveredFolder_)) return;
+  if (const DeskFolder* former = Reach(std::exchange(hoveredFolder_, link))) {
     former->SetHighlighted(false);
     HomeAppUtil::PlayPopInEffect(former->titlebarLayer);
     folderList_.KillTimer(TIMER_TITLE_BAR_DRAG_OVER);
@@ -185,7 +190,7 @@ void FolderDesk::HoverOver(DeskFolder* folder) {
 void FolderDesk::OnTimer(int timerID) {
   if (timerID != TIMER_TITLE_BAR_DRAG_OVER) return;
   folderList_.KillTimer(timerID);
-  if (hoveredFolder_) OpenFolder(*hoveredFolder_);
+  if (DeskFolder* hovered = Reach(hoveredFolder_)) OpenFolder(*hovered);
 }
 
 }  // namespace orvanta
