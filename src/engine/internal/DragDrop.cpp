@@ -61,7 +61,7 @@ void DragDrop::End(bool dropped) {
   Send(ON_DDROP_END, std::exchange(item_, {}));
   targets_.clear();
   container_ = {};
-  parent_ = nullptr;
+  parent_ = {};
   rest_.reset();
   world_.RequestRedraw();
 }
@@ -95,23 +95,24 @@ void DragDrop::KeepInPlace(const Node& moved) {
   if (!item || keeping_ || !item->IsInside(moved)) return;
   if (&moved != item) return Restore();
   if (IsPlacing()) return Record();
-  if (std::exchange(parent_, item->parent) != item->parent) rest_.reset();
+  if (parent_.node() != item->parent) rest_.reset();
+  parent_ = HandleOf(item->parent);
   // What its container gave it.
   if (item->state.position != shown_) rest_ = item->state.position;
   Restore();
 }
 
 std::optional<Vec3> DragDrop::RestingPosition(const Node& node) const {
-  return &node == item_.node() && node.parent == parent_ ? rest_ : std::nullopt;
+  return &node == item_.node() && node.parent == parent_.node() ? rest_ : std::nullopt;
 }
 
 void DragDrop::Record() {
   const Node* item = item_.node();
-  if (parent_ != item->parent) rest_.reset();
+  if (parent_.node() != item->parent) rest_.reset();
   place_ = item_.GetWorldPosition();
   scale_ = item->state.scale;
   shown_ = item->state.position;
-  parent_ = item->parent;
+  parent_ = HandleOf(item->parent);
 }
 
 void DragDrop::Restore() {

@@ -11,11 +11,11 @@ struct World;
 
 // The drag of a layer, from its naming to the drop.
 //
-// The dragged layer is shown where the drag holds it. The finger's movement places it, and so do whoever
-// named it, until the start is sent, the handlers of the drag's messages and the layer's own animations.
-// Whatever else moves it, or the layers around it (a sheet transition, a scroll, a rearrangement, a new
-// parent), it goes back to its place on the screen at once, and keeps its scale. A position that it was given
-// meanwhile is where it rests in its parent, and its origin cell there.
+// The dragged layer is shown where the drag holds it. Only the drag places it: the finger's movement, the
+// code that named it until the start is sent, the handlers of the drag's messages and the layer's own
+// animations. Whatever else moves it, or the layers around it (a sheet transition, a scroll, a rearrangement,
+// a new parent), it is back in its place on the screen at once, at its scale. A position that it was given
+// meanwhile is where it rests in its parent, and so its origin cell there.
 class DragDrop {
  public:
   // While it lives, what moves the dragged layer itself places it.
@@ -61,7 +61,7 @@ class DragDrop {
   // Its place on the screen, and the scale and position in its parent that show it there.
   Vec2 place_;
   Vec3 scale_, shown_;
-  const Node* parent_ = nullptr;
+  LayerRef parent_;
   std::optional<Vec3> rest_;
   int placing_ = 0;
   bool keeping_ = false;
