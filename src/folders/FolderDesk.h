@@ -77,8 +77,8 @@ class FolderDesk final : public IDeskDelegate {
   void CreateInnerDesk(DeskController& controller);
   void LoadFolders();
   DeskFolder& CreateFolder(const HomeItem& entry, std::string title);
-  // The records are shared with the folders' layers and handlers. A folder is reached through a link only
-  // while it is listed and its layer lives, whatever path deleted it.
+  // The records are shared with the folders' layers and handlers. A link is made only to a listed folder, and
+  // reaches it only while its record and its layer live, whatever path deleted it.
   using FolderLink = std::weak_ptr<DeskFolder>;
   static DeskFolder* Reach(const FolderLink& link);
   FolderLink LinkTo(const DeskFolder& folder) const;
