@@ -13,6 +13,7 @@ class DesktopMedia final : public Media {
   DesktopMedia(Fonts& fonts, Speaker& speaker) : fonts_(fonts), speaker_(speaker) {}
 
   std::optional<ImageSize> MeasureImage(const std::string& file) override { return ReadImageSize(file); }
+  std::string CheckImage(const std::string& file) override { return FindImageFault(file); }
 
   FontId FindFont(const std::string& name) override { return fonts_.Find(name); }
   FontMetrics MeasureFont(FontId font) override { return fonts_.Measure(font); }

@@ -8,6 +8,8 @@
 #include <stdexcept>
 
 #include "backend/Owned.h"
+#include "engine/Log.h"
+#include "engine/Texture.h"
 
 namespace orvanta {
 namespace {
@@ -77,6 +79,20 @@ std::optional<ImageSize> ReadImageSize(const std::string& file) {
 }
 
 bool IsVectorImage(const std::string& file) { return file.ends_with(".svg") || file.ends_with(".svgz"); }
+
+std::string FindImageFault(const std::string& file) {
+  const std::optional<ImageSize> size = ReadImageSize(file);
+  if (!size) return "it is not an image";
+  if (std::max(size->width, size->height) > kLargestImageSide)
+    return Format("it is larger than %d pixels a side", kLargestImageSide);
+  try {
+    // A small copy reads the file to its end as a large one does.
+    DecodeImage(file, {std::min(size->width, 16), std::min(size->height, 16)});
+  } catch (const std::runtime_error& error) {
+    return error.what();
+  }
+  return "";
+}
 
 Bitmap DecodeImage(const std::string& file, ImageSize size) {
   const Pixbuf pixbuf = Load(file, size);

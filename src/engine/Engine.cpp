@@ -97,6 +97,11 @@ bool Engine::NeedsRedraw() const { return world_->needsRedraw; }
 bool Engine::IsAsleep() const { return world_->IsAsleep(); }
 std::optional<double> Engine::NextWakeTime() const { return world_->NextWakeTime(); }
 void Engine::RequestRedraw() { world_->RequestRedraw(); }
+
+void Engine::RefreshImages() {
+  world_->textures.Refresh();
+  world_->RequestRedraw();
+}
 void Engine::Wake() { world_->Wake(); }
 
 void Engine::Draw(Renderer& renderer) {

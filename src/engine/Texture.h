@@ -9,6 +9,9 @@ namespace orvanta {
 
 struct TextureSource;
 
+// An image that is larger a side is not used.
+inline constexpr int kLargestImageSide = 4096;
+
 // An image that layers can share. The file is found and measured when first needed, decoded when first drawn
 // and freed when the last copy goes.
 class Texture {

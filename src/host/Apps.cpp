@@ -35,6 +35,8 @@ Apps::Apps(HostContext& context, AppCatalog catalog) : context_(context), catalo
   if (!catalog_.Folders().empty()) {
     watcher_.emplace(glib_, catalog_.Folders(), kQuietTime,
                      [this] { context_.mailbox.Post([this] { Rescan(); }); });
+    iconWatcher_.emplace(glib_, iconTheme_.Sources(), kQuietTime,
+                         [this] { context_.mailbox.Post([this] { RefreshIcons(); }); });
   }
   // What is missing now keeps its items: it may be on a disk that comes back.
   catalog_.Rescan(context_.profile.UninstalledSamples(), SessionBusRuns());
@@ -84,8 +86,31 @@ std::string Apps::SystemIconFile(const std::string& path) {
   const std::size_t index = std::strtoul(path.c_str() + kSystemIconPrefix.size(), nullptr, 10);
   if (index >= systemIcons_.size()) return "";
   const std::string file = iconTheme_.Find(systemIcons_[index]);
-  const bool usable = !file.empty() && context_.engine.GetMedia().MeasureImage(file);
+  const bool usable = !file.empty() && CanShow(systemIcons_[index], file);
   return usable ? file : context_.engine.GetPaths().BundledRoot() + BundledIcon("default");
+}
+
+// A file that cannot be drawn would leave an empty place where the app's icon belongs.
+bool Apps::CanShow(const std::string& icon, const std::string& file) {
+  const auto [known, isNew] = drawableIcons_.try_emplace(file);
+  if (!isNew) return known->second;
+  const std::string fault = context_.engine.GetMedia().CheckImage(file);
+  known->second = fault.empty();
+  if (known->second) return true;
+  std::string apps;
+  for (const App& app : catalog_.Listed()) {
+    if (!app.IsBundled() && app.icon == icon) apps += (apps.empty() ? "\"" : ", \"") + app.id + "\"";
+  }
+  context_.engine.GetLog().Print(
+      Format("Warning: the app %s shows the default icon, since %s cannot be drawn: %s", apps.c_str(),
+             file.c_str(), fault.c_str()));
+  return false;
+}
+
+void Apps::RefreshIcons() {
+  iconTheme_.Forget();
+  drawableIcons_.clear();
+  context_.engine.RefreshImages();
 }
 
 void Apps::Start(const std::string& id, Vec2 from) {
@@ -167,6 +192,8 @@ void Apps::Rescan() {
   }
   context_.Signal(AGENT_PACKAGE_ADDED, changes.added);
   if (!changes.changed.empty()) context_.Signal(AGENT_PACKAGE_CHANGED, PairsText(changes.changed));
+  // An upgrade may write a new picture where the old one was, and an entry that stays as it was.
+  RefreshIcons();
 }
 
 }  // namespace orvanta

@@ -51,6 +51,9 @@ class Apps {
   void Spawn(const App& app);
   void OnTaskEnded();
   void Activate(const App& app);
+  bool CanShow(const std::string& icon, const std::string& file);
+  // Pictures in use show what their files hold now.
+  void RefreshIcons();
 
   // First, so that it outlives what reports through it.
   GLibThread glib_;
@@ -60,6 +63,9 @@ class Apps {
   // The icon names behind the paths that were handed out. A name can hold anything, so a path is its index.
   std::vector<std::string> systemIcons_;
   std::unordered_map<std::string, std::size_t> systemIconIndexes_;
+  // By file, whether it can be drawn; found out once, since it costs a decoding.
+  std::unordered_map<std::string, bool> drawableIcons_;
+  std::optional<FolderWatcher> iconWatcher_;
   Tasks tasks_{glib_, [this] { context_.mailbox.Post([this] { OnTaskEnded(); }); }};
   std::optional<FolderWatcher> watcher_;
 };

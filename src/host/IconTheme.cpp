@@ -1,14 +1,15 @@
 #include "host/IconTheme.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "host/GLib.h"
 
 namespace orvanta {
 namespace {
 
-// An icon's side in a window at twice the scale.
-constexpr int kWantedSize = 144;
+// An icon's side in units, and the window's scale that pictures are chosen for.
+constexpr int kWantedSize = 72, kWantedScale = 2;
 constexpr const char* kImageSuffixes[] = {".png", ".svg", ".xpm"};
 
 class KeyFile {
@@ -20,8 +21,12 @@ class KeyFile {
   std::string Text(const std::string& group, const char* key) const {
     return TakeText(g_key_file_get_string(file_.get(), group.c_str(), key, nullptr));
   }
-  int Number(const std::string& group, const char* key) const {
-    return g_key_file_get_integer(file_.get(), group.c_str(), key, nullptr);
+  int Number(const std::string& group, const char* key, int fallback) const {
+    GError* error = nullptr;
+    const int number = g_key_file_get_integer(file_.get(), group.c_str(), key, &error);
+    if (!error) return number;
+    g_error_free(error);
+    return fallback;
   }
   std::vector<std::string> List(const char* group, const char* key) const {
     gsize count = 0;
@@ -36,28 +41,52 @@ class KeyFile {
 
 bool IsFile(const std::string& path) { return g_file_test(path.c_str(), G_FILE_TEST_IS_REGULAR); }
 
+// The user's own folder comes first, as it always has on the desktop.
 std::vector<std::string> SystemBaseFolders() {
-  std::vector<std::string> folders = DataFolders("icons");
+  std::vector<std::string> folders{BorrowText(g_get_home_dir()) + "/.icons"};
+  for (std::string& folder : DataFolders("icons")) folders.push_back(std::move(folder));
   for (std::string& folder : DataFolders("pixmaps")) folders.push_back(std::move(folder));
+  if (std::count(folders.begin(), folders.end(), "/usr/share/pixmaps") == 0)
+    folders.push_back("/usr/share/pixmaps");
   return folders;
 }
 
+std::string SettingsFolder() { return BorrowText(g_get_user_config_dir()) + "/gtk-3.0"; }
+
 std::string UsersTheme() {
   KeyFile settings;
-  settings.Load(BorrowText(g_get_user_config_dir()) + "/gtk-3.0/settings.ini");
+  settings.Load(SettingsFolder() + "/settings.ini");
   const std::string theme = settings.Text("Settings", "gtk-icon-theme-name");
   return theme.empty() ? "Adwaita" : theme;
 }
 
-// Lower is better: shrinking a picture looks fine, enlarging it does not.
-int Misfit(int size) { return size >= kWantedSize ? size - kWantedSize : (kWantedSize - size) * 8; }
+// How far the pictures of a subfolder are from the wanted size in pixels; lower is better. Shrinking a
+// picture looks fine and enlarging a bitmap does not, but a vector image is sharp at any size.
+int Misfit(const KeyFile& index, const std::string& folder) {
+  const int size = index.Number(folder, "Size", 0);
+  const int scale = std::max(index.Number(folder, "Scale", 1), 1);
+  const std::string type = index.Text(folder, "Type");
+  const bool scalable = type == "Scalable";
+  int smallest = size, largest = size;
+  if (scalable) {
+    smallest = index.Number(folder, "MinSize", size);
+    largest = index.Number(folder, "MaxSize", size);
+  } else if (type != "Fixed") {
+    const int threshold = index.Number(folder, "Threshold", 2);
+    smallest = size - threshold;
+    largest = size + threshold;
+  }
+  constexpr int wanted = kWantedSize * kWantedScale;
+  if (wanted < smallest * scale) return smallest * scale - wanted;
+  if (wanted > largest * scale) return (wanted - largest * scale) * (scalable ? 1 : 8);
+  return 0;
+}
 
+// Equally good ones in the theme's order.
 std::vector<std::string> SubfoldersByFit(const KeyFile& index) {
   std::multimap<int, std::string> order;
   for (const std::string& folder : index.List("Icon Theme", "Directories")) {
-    const bool scalable =
-        index.Text(folder, "Type") == "Scalable" && index.Number(folder, "MaxSize") >= kWantedSize;
-    order.emplace(scalable ? kWantedSize : Misfit(index.Number(folder, "Size")), folder);
+    order.emplace(Misfit(index, folder), folder);
   }
   std::vector<std::string> folders;
   for (const auto& [misfit, folder] : order) folders.push_back(folder);
@@ -66,7 +95,7 @@ std::vector<std::string> SubfoldersByFit(const KeyFile& index) {
 
 }  // namespace
 
-IconTheme::IconTheme() : IconTheme(SystemBaseFolders(), UsersTheme()) {}
+IconTheme::IconTheme() : IconTheme(SystemBaseFolders(), UsersTheme()) { followsUser_ = true; }
 
 IconTheme::IconTheme(std::vector<std::string> baseFolders, std::string theme)
     : baseFolders_(std::move(baseFolders)), theme_(std::move(theme)) {}
@@ -78,8 +107,21 @@ std::string IconTheme::Find(const std::string& icon) {
 }
 
 void IconTheme::Forget() {
+  if (followsUser_) theme_ = UsersTheme();
   folders_.clear();
   found_.clear();
+}
+
+std::vector<std::string> IconTheme::Sources() const {
+  std::vector<std::string> sources = baseFolders_;
+  for (const std::string& base : baseFolders_) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(base, error), end; !error && it != end; it.increment(error)) {
+      if (it->is_directory(error)) sources.push_back(it->path());
+    }
+  }
+  if (followsUser_) sources.push_back(SettingsFolder());
+  return sources;
 }
 
 void IconTheme::AddTheme(const std::string& theme, std::vector<std::string>& visited) {

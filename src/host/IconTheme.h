@@ -16,14 +16,18 @@ class IconTheme {
 
   // "" when there is none. An absolute path stands for itself.
   std::string Find(const std::string& icon);
-  // Makes the next look-up read the disk again.
+  // Makes the next look-up read the disk again, and the user's choice of theme too.
   void Forget();
+  // Where a change can change what Find answers: the folders searched, the themes in them and the user's
+  // settings.
+  std::vector<std::string> Sources() const;
 
  private:
   void AddTheme(const std::string& theme, std::vector<std::string>& visited);
   std::string Search(const std::string& icon);
 
   std::vector<std::string> baseFolders_;
+  bool followsUser_ = false;
   std::string theme_;
   // Best first; filled at the first look-up.
   std::vector<std::string> folders_;

@@ -67,6 +67,38 @@ TEST_F(SceneTest, AMissingImageIsLoggedOnceAndNotDrawn) {
   EXPECT_EQ(TakeLog("main.qvf:2: cannot use image \"gone.png\": no such file"), 1);
 }
 
+// The header of a PNG of that size, which is all that the test's media read.
+std::string PngOfSize(char side) {
+  return std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0", 19) + side + std::string("\0\0\0", 3) + side;
+}
+
+TEST_F(SceneTest, ARefreshGivesAFileWrittenAnewANewImageAndKeepsTheOthers) {
+  const std::string changing = files.Write("changing.png", PngOfSize(8));
+  files.Write("same.png", PngOfSize(4));
+  LoadPage(
+      "<layer name='a' image='changing.png'/><layer name='b' image='changing.png'/>"
+      "<layer name='c' image='same.png'/>");
+  const auto images = [&] {
+    std::vector<const ImageFile*> drawn;
+    for (const DrawItem& item : Draw().items) drawn.push_back(item.image);
+    return drawn;
+  };
+  const std::vector<const ImageFile*> before = images();
+  ASSERT_EQ(before.size(), 3u);
+
+  // As an upgrade writes it: a new file in the old one's place.
+  std::filesystem::remove(changing);
+  files.Write("changing.png", PngOfSize(16));
+  EXPECT_EQ(Find("a").GetTextureWidth(), 8);
+  engine.RefreshImages();
+  EXPECT_EQ(Find("a").GetTextureWidth(), 16);
+  EXPECT_EQ(Find("b").GetTextureWidth(), 16);
+  const std::vector<const ImageFile*> after = images();
+  EXPECT_EQ(after[0], after[1]);
+  EXPECT_EQ(after[2], before[2]);
+  EXPECT_EQ(engine.GetStats().textures, 2);
+}
+
 TEST_F(SceneTest, ShowComesOnceAFrameAfterTheLoadAlsoInsideAnInlineLayer) {
   files.Write("inner.qvf", R"(<scene size="120 60"><page name="P">
       <layer name="inner" visible="false"><on message="ON_SHOW" handler="Spy"/></layer></page></scene>)");

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "engine/Paths.h"
 #include "framework/Framework.h"
@@ -28,6 +29,13 @@ std::optional<ImageSize> FakeMedia::MeasureImage(const std::string& file) {
   if (std::string_view(header + 1, 3) != "PNG") return std::nullopt;
   const auto side = [&](int at) { return std::uint8_t(header[at + 2]) << 8 | std::uint8_t(header[at + 3]); };
   return ImageSize{side(16), side(20)};
+}
+
+std::string FakeMedia::CheckImage(const std::string& file) {
+  if (!MeasureImage(file)) return "it is not an image";
+  std::ostringstream content;
+  content << std::ifstream(file, std::ios::binary).rdbuf();
+  return content.str().ends_with(std::string_view("IEND\xae\x42\x60\x82")) ? "" : "it is cut off";
 }
 
 int FakeMedia::PlaySound(const std::string& file, bool) {

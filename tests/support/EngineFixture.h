@@ -18,6 +18,8 @@ class FakeMedia final : public Media {
   std::vector<std::string> sounds;
 
   std::optional<ImageSize> MeasureImage(const std::string& file) override;
+  // A PNG without its end is cut off.
+  std::string CheckImage(const std::string& file) override;
   FontId FindFont(const std::string&) override { return 0; }
   FontMetrics MeasureFont(FontId) override { return {0.9f, 0.2f}; }
   float Advance(FontId, char32_t character) override { return character < 0x1100 ? 0.5f : 1.0f; }

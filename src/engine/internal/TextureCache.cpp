@@ -1,5 +1,7 @@
 #include "engine/internal/TextureCache.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 #include "engine/Media.h"
@@ -43,27 +45,51 @@ void TextureCache::Look(TextureSource& source) {
                           source.path.c_str(), why.c_str()));
 }
 
+void TextureCache::Refresh() {
+  // A resolver may name textures of its own meanwhile.
+  std::vector<std::shared_ptr<TextureSource>> looked;
+  for (const auto& [key, slot] : sources_) {
+    if (auto source = slot.lock(); source && source->looked) looked.push_back(std::move(source));
+  }
+  for (const std::shared_ptr<TextureSource>& source : looked) {
+    // Held meanwhile, so that the other users of an unchanged file keep sharing it.
+    const std::shared_ptr<const ImageFile> before = std::move(source->image);
+    source->tooLarge = false;
+    Look(*source);
+  }
+}
+
+TextureCache::Stamp TextureCache::StampOf(const std::string& file) {
+  struct stat status {};
+  if (stat(file.c_str(), &status) != 0) return {};
+  return {.device = status.st_dev,
+          .inode = status.st_ino,
+          .size = static_cast<std::uint64_t>(status.st_size),
+          .changed = status.st_ctim.tv_sec * 1'000'000'000LL + status.st_ctim.tv_nsec};
+}
+
 std::shared_ptr<const ImageFile> TextureCache::Measure(const std::string& file) {
-  if (auto known = images_[file].lock()) return known;
+  Measured& measured = images_[file];
+  const Stamp stamp = StampOf(file);
+  if (auto known = measured.image.lock(); known && measured.stamp == stamp) return known;
   const std::optional<ImageSize> size = world_.media.MeasureImage(file);
   if (!size || size->width <= 0 || size->height <= 0) return nullptr;
   auto image = std::make_shared<ImageFile>();
   image->file = file;
   image->width = size->width;
   image->height = size->height;
-  images_[file] = image;
+  measured = {image, stamp};
   return image;
 }
 
 int TextureCache::CountImages() const {
   return std::count_if(images_.begin(), images_.end(),
-                       [](const auto& entry) { return !entry.second.expired(); });
+                       [](const auto& entry) { return !entry.second.image.expired(); });
 }
 
 void TextureCache::ForgetUnused() {
-  const auto unused = [](const auto& entry) { return entry.second.expired(); };
-  std::erase_if(sources_, unused);
-  std::erase_if(images_, unused);
+  std::erase_if(sources_, [](const auto& entry) { return entry.second.expired(); });
+  std::erase_if(images_, [](const auto& entry) { return entry.second.image.expired(); });
   sweepAt_ = 2 * sources_.size() + 64;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -13,8 +14,6 @@ class TextureCache;
 struct Scene;
 
 struct World;
-
-inline constexpr int kLargestImageSide = 4096;
 
 // A path as one scene sees it, and the image behind it once somebody has asked.
 struct TextureSource {
@@ -39,14 +38,29 @@ class TextureCache {
   Texture Get(const Scene& scene, const std::string& path, int line);
   void Look(TextureSource& source);
   int CountImages() const;
+  // Finds and measures the file of every texture in use again. A file that is unchanged keeps its image, and
+  // with it the pixels that a renderer decoded.
+  void Refresh();
 
  private:
+  // Tells a file written anew from the one that was measured, even when an upgrade keeps its time and size.
+  struct Stamp {
+    std::uint64_t device = 0, inode = 0, size = 0;
+    std::int64_t changed = 0;  // in nanoseconds
+    bool operator==(const Stamp&) const = default;
+  };
+  struct Measured {
+    std::weak_ptr<const ImageFile> image;
+    Stamp stamp;
+  };
+
+  static Stamp StampOf(const std::string& file);
   std::shared_ptr<const ImageFile> Measure(const std::string& file);
   void ForgetUnused();
 
   World& world_;
   std::unordered_map<std::string, std::weak_ptr<TextureSource>> sources_;
-  std::unordered_map<std::string, std::weak_ptr<const ImageFile>> images_;
+  std::unordered_map<std::string, Measured> images_;
   std::size_t sweepAt_ = 0;
 };
 
