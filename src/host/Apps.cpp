@@ -8,6 +8,7 @@
 #include "engine/Encoding.h"
 #include "engine/Media.h"
 #include "engine/Paths.h"
+#include "engine/Texture.h"
 #include "home/HomeAppConst.h"
 #include "home/HomeAppUtil.h"
 #include "host/DesktopEntries.h"
@@ -94,7 +95,11 @@ std::string Apps::SystemIconFile(const std::string& path) {
 bool Apps::CanShow(const std::string& icon, const std::string& file) {
   const auto [known, isNew] = drawableIcons_.try_emplace(file);
   if (!isNew) return known->second;
-  const std::string fault = context_.engine.GetMedia().CheckImage(file);
+  const std::optional<ImageSize> size = context_.engine.GetMedia().MeasureImage(file);
+  // The engine refuses such a picture; decoding it only to find that out would be slow.
+  const bool tooLarge = size && std::max(size->width, size->height) > kLargestImageSide;
+  const std::string fault = tooLarge ? Format("it is larger than %d pixels a side", kLargestImageSide)
+                                     : context_.engine.GetMedia().CheckImage(file);
   known->second = fault.empty();
   if (known->second) return true;
   std::string apps;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "HostFixture.h"
@@ -223,17 +224,37 @@ TEST_F(AppsTest, NoticesChangesButKeepsTheItemsOfAnAppThatWasMissingAtTheStart) 
   EXPECT_THAT(Refs(Store::kDock), ElementsAre("absent", "renamed"));
 }
 
-TEST_F(AppsTest, ASystemIconReachesTheEngineAndAMissingOneGivesTheDefault) {
+TEST_F(AppsTest, ASystemIconReachesTheEngineAndAMissingOrBrokenOneGivesTheDefault) {
   const std::string icon = files.path() + "/icon.png";
   std::filesystem::copy_file(BundledRoot() + BundledIcon("music"), icon);
+  std::ostringstream content;
+  content << std::ifstream(icon, std::ios::binary).rdbuf();
+  const std::string good = content.str();
+  const std::string cut = files.Write("cut.png", good.substr(0, good.size() / 2));
+  // 5000 x 5000, as its header says.
+  const std::string huge = files.Write(
+      "huge.png", good.substr(0, 16) + std::string("\0\0\x13\x88\0\0\x13\x88", 8) + good.substr(24));
   WriteEntry("own.png", "Name=A\nExec=true\nIcon=" + icon);
   WriteEntry("none", "Name=B\nExec=true\nIcon=no-such-icon");
+  WriteEntry("cut", "Name=C\nExec=true\nIcon=" + cut);
+  WriteEntry("huge", "Name=D\nExec=true\nIcon=" + huge);
   UseOnlyEntries();
   const auto file = [&](const char* app) {
     return engine.GetPaths().Resolve(host().Android_GetAppIcon(app) + ".icn").value_or("");
   };
   EXPECT_EQ(file("own.png"), icon);
-  EXPECT_THAT(file("none"), testing::EndsWith("/default.png"));
+  for (const char* app : {"none", "cut", "huge"})
+    EXPECT_THAT(file(app), testing::EndsWith("/default.png")) << app;
+  EXPECT_EQ(TakeLog("Warning: the app \"cut\" shows the default icon, since " + cut + " cannot be drawn"), 1);
+  EXPECT_EQ(TakeLog("Warning: the app \"huge\" shows the default icon, since " + huge +
+                    " cannot be drawn: it is larger than 4096 pixels a side"),
+            1);
+
+  // Mended by an upgrade that leaves the entry as it was.
+  files.Write("cut.png", good);
+  EXPECT_THAT(file("cut"), testing::EndsWith("/default.png"));
+  host().apps.Rescan();
+  EXPECT_EQ(file("cut"), cut);
 }
 
 TEST_F(AppsTest, UninstallingASampleEmptiesEveryStoreOfItForGood) {
@@ -279,6 +300,28 @@ TEST_F(AppsTest, ASamplesCardPausesTheHomeUntilHomeOrBack) {
   }
   PressKey(KEY_BACK);
   EXPECT_THAT(heard, ElementsAre("pause", "resume", "pause", "resume", "key"));
+}
+
+// At twice the scale an icon of 72 units is 144 pixels.
+TEST(IconTheme, CountsTheScaleOfASubfolderAndPrefersAVectorToShrinkingMuch) {
+  const TemporaryFolder base;
+  base.Write("mine/index.theme",
+             "[Icon Theme]\nDirectories=64,48@2,256,72@2,scalable,512\n"
+             "[64]\nSize=64\nType=Fixed\n[48@2]\nSize=48\nScale=2\n[256]\nSize=256\n"
+             "[72@2]\nSize=72\nScale=2\nType=Threshold\n"
+             "[scalable]\nSize=128\nMinSize=8\nMaxSize=512\nType=Scalable\n[512]\nSize=512\n");
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"double", {"48@2", "64"}},
+      {"vector", {"scalable", "256"}},
+      {"exact", {"72@2", "256", "scalable"}},
+      {"large", {"256", "512"}},
+  };
+  for (const auto& [icon, folders] : cases) {
+    for (const std::string& folder : folders) base.Write("mine/" + folder + "/" + icon + ".png", "");
+  }
+  IconTheme theme({base.path()}, "mine");
+  for (const auto& [icon, folders] : cases)
+    EXPECT_EQ(theme.Find(icon), base.path() + "/mine/" + folders.front() + "/" + icon + ".png") << icon;
 }
 
 TEST(IconTheme, PrefersTheThemeThenItsParentsAndTheSizeThatNeedsNoEnlarging) {
