@@ -237,6 +237,24 @@ TEST_F(RendererTest, ACutOffImageLogsOneLineAndAHiddenOneIsNotDecoded) {
   logged.clear();
 }
 
+TEST_F(RendererTest, AFileIsCheckedToItsEndBeforeItIsShown) {
+  const std::string good = Store(Stripes(64, 4))->file, cut = Store(Stripes(64, 4))->file;
+  std::filesystem::resize_file(cut, std::filesystem::file_size(cut) - 20);
+  std::ofstream(folder + "/cut.svg")
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect)";
+  std::ofstream(folder + "/text.png") << "not a picture";
+  const std::pair<std::string, std::string> cases[] = {
+      {good, ""},
+      {cut, "Fatal error in PNG image file"},
+      {folder + "/cut.svg", "it is not an image"},
+      {folder + "/text.png", "it is not an image"},
+  };
+  for (const auto& [file, fault] : cases) {
+    EXPECT_EQ(FindImageFault(file).empty(), fault.empty()) << file;
+    EXPECT_NE(FindImageFault(file).find(fault), std::string::npos) << file << ": " << FindImageFault(file);
+  }
+}
+
 TEST_F(RendererTest, AJpegIsDecodedUnlessItIsCutOff) {
   const std::string file = folder + "/photo.jpg";
   const Owned<GdkPixbuf, g_object_unref> picture(
