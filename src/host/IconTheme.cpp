@@ -1,7 +1,6 @@
 #include "host/IconTheme.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "host/GLib.h"
 
@@ -114,12 +113,6 @@ void IconTheme::Forget() {
 
 std::vector<std::string> IconTheme::Sources() const {
   std::vector<std::string> sources = baseFolders_;
-  for (const std::string& base : baseFolders_) {
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(base, error), end; !error && it != end; it.increment(error)) {
-      if (it->is_directory(error)) sources.push_back(it->path());
-    }
-  }
   if (followsUser_) sources.push_back(SettingsFolder());
   return sources;
 }

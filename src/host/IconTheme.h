@@ -18,8 +18,8 @@ class IconTheme {
   std::string Find(const std::string& icon);
   // Makes the next look-up read the disk again, and the user's choice of theme too.
   void Forget();
-  // Where a change can change what Find answers: the folders searched, the themes in them and the user's
-  // settings.
+  // Where a change can change what Find answers: the folders searched, with the themes in them, and the
+  // user's settings.
   std::vector<std::string> Sources() const;
 
  private:

@@ -126,6 +126,10 @@ class IconsTest(driver.TestCase):
             "[Icon Theme]\nName=Green\nDirectories=36x36@2/apps\n[36x36@2/apps]\nSize=36\nScale=2\nType=Fixed\n")
         (self.settings / "settings.ini").write_text("[Settings]\ngtk-icon-theme-name=Green\n")
         self.wait_for(orvanta, "mine", GREEN)
+
+        # The user draws a picture of their own into it.
+        (theme / "36x36@2/apps/mine.png").write_bytes(png(72, RED))
+        self.wait_for(orvanta, "mine", RED)
         self.assertEqual(orvanta.do("stats")["textures"], textures, "the old pictures are freed")
 
 
