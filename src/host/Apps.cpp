@@ -106,6 +106,8 @@ bool Apps::CanShow(const std::string& icon, const std::string& file) {
   for (const App& app : catalog_.Listed()) {
     if (!app.IsBundled() && app.icon == icon) apps += (apps.empty() ? "\"" : ", \"") + app.id + "\"";
   }
+  // A shortcut may name an icon that no listed app has.
+  if (apps.empty()) apps = "with the icon \"" + icon + "\"";
   context_.engine.GetLog().Print(
       Format("Warning: the app %s shows the default icon, since %s cannot be drawn: %s", apps.c_str(),
              file.c_str(), fault.c_str()));

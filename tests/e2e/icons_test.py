@@ -50,12 +50,14 @@ def pixel(file, x, y):
 class IconsTest(driver.TestCase):
     def setUp(self):
         super().setUp()
-        self.apps, self.user_icons, self.settings = (self.folder / name for name in ("apps", "home/.icons", "config/gtk-3.0"))
+        self.apps = self.folder / "apps"
+        self.user_icons = self.folder / "home/.icons"
+        self.settings = self.folder / "config/gtk-3.0"
         for folder in (self.apps, self.user_icons, self.settings):
             folder.mkdir(parents=True)
         (self.settings / "settings.ini").write_text("[Settings]\ngtk-icon-theme-name=Plain\n")
-        self.environment = {**os.environ, "HOME": str(self.folder / "home"), "XDG_CONFIG_HOME": str(self.folder / "config"),
-                            "XDG_DATA_HOME": str(self.folder / "data")}
+        self.environment = {**os.environ, "HOME": str(self.folder / "home"),
+                            "XDG_CONFIG_HOME": str(self.folder / "config"), "XDG_DATA_HOME": str(self.folder / "data")}
 
     def entry(self, app, icon, name=None):
         (self.apps / f"{app}.desktop").write_text(
@@ -96,8 +98,8 @@ class IconsTest(driver.TestCase):
         self.entry("huge", self.folder / "huge.png")
         self.entry("none", "no-such-icon")
         orvanta = self.start_with_icons("cut", "huge", "none")
-        orvanta.expected_errors += [f'the app "cut" shows the default icon, since {self.folder}/cut.png cannot be drawn',
-                                    f'the app "huge" shows the default icon, since {self.folder}/huge.png cannot be drawn']
+        orvanta.expected_errors += [f'the app "{app}" shows the default icon, since {self.folder}/{app}.png'
+                                    for app in ("cut", "huge")]
         for place in ("desk", "drawer"):
             cut, huge, default = self.colours(orvanta, "cut", "huge", "none")
             self.assertEqual(cut, default, place)
