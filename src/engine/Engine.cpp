@@ -193,9 +193,6 @@ void Engine::SetInputMethodReset(std::function<void()> reset) {
   world_->focus.resetInputMethod = std::move(reset);
 }
 
-bool Engine::WantsTextInput() const {
-  const LayerRef& layer = world_->focus.Layer();
-  return layer.IsShown() && layer.node()->Handles(ON_CHAR);
-}
+bool Engine::WantsTextInput() const { return world_->focus.TakesText(); }
 
 }  // namespace orvanta

@@ -148,7 +148,8 @@ class Engine {
   // While it is held, arrow keys stay with the focused layer.
   bool GetEventLock() const;
   void SetEventLock(bool locked);
-  // Whether the focused layer takes typed text.
+  // Whether the focused layer takes typed text. A disabled one keeps the focus for its keys but takes no
+  // text.
   bool WantsTextInput() const;
   bool IsNewInputMethod() const;
   void SetNewInputMethod(bool on);

@@ -277,7 +277,8 @@ class LayerRef {
   float GetLinesWidth() const;
   float GetLinesHeight() const;
 
-  // ---- Editing. Positions count characters. The caret shows while a layer that takes ON_CHAR has the focus.
+  // ---- Editing. Positions count characters. The caret shows while an enabled layer that takes ON_CHAR has
+  // the focus.
   int GetCaretPos() const;
   void SetCaretPos(int position) const;
   void MoveCaretTo(Vec2 point) const;

@@ -109,11 +109,18 @@ TEST_F(TextFieldsTest, AreaIsEnabledByATapAndItsOkKeyTogglesTheEventLock) {
   EXPECT_FALSE(area.GetEnable());
   Tap(kMiddle);
   EXPECT_TRUE(area.GetEnable());
+  std::string typed;
   for (const bool editing : {true, false, true}) {
     PressKey(KeyDown_Ok);
     EXPECT_EQ(engine.GetEventLock(), editing);
     EXPECT_EQ(area.GetEnable(), editing);
     EXPECT_EQ(ImageOf(area), editing ? "textarea_focus.png" : "textarea_normal.png");
+    // Put to sleep, it keeps the focus for the next OK but takes no text.
+    EXPECT_EQ(engine.WantsTextInput(), editing);
+    Enter({"~k", "x"});
+    if (editing) typed += "x";
+    EXPECT_EQ(area.GetTexts(), typed);
+    EXPECT_EQ(area.nSelTextLen, 0);
   }
   PressKey(KeyDown_Ok);
   Tap(kMiddle);

@@ -124,6 +124,10 @@ void Focus::Tapped(const LayerRef& layer) {
   }
 }
 
+bool Focus::Asleep() const {
+  return layer_.IsShown() && !layer_.GetEnable() && layer_.node()->Handles(ON_CHAR);
+}
+
 LayerRef Focus::Receiver() const {
   return layer_.IsShown() ? layer_ : world_.engine.GetMainScene().GetCurrentPage();
 }
@@ -198,13 +202,19 @@ void Focus::KeyDown(int key) {
 
 void Focus::KeyUp(int key) { world_.Bubble(Receiver(), ON_KEY_UP, {.number = key}); }
 
+bool Focus::TakesText() const {
+  return layer_.IsShown() && layer_.GetEnable() && layer_.node()->Handles(ON_CHAR);
+}
+
 void Focus::Type(const std::string& text) {
   const MessageArgs args{.text = text};
   composition_.clear();
+  if (Asleep()) return;
   world_.Bubble(Receiver(), ON_CHAR, args);
 }
 
 void Focus::Compose(const std::string& text) {
+  if (Asleep()) return;
   composition_ = text;
   world_.Bubble(Receiver(), ON_CHAR_COMPOSING, {.text = text});
 }

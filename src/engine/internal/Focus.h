@@ -31,6 +31,9 @@ class Focus {
 
   void KeyDown(int key);
   void KeyUp(int key);
+  // Shown, enabled and editing. A text area that the OK key has disabled keeps the focus for the key, but
+  // what is typed meanwhile goes nowhere.
+  bool TakesText() const;
   void Type(const std::string& text);
   void Compose(const std::string& text);
   void FlushComposition();
@@ -39,6 +42,8 @@ class Focus {
  private:
   // The focused layer while it shows, else the main page.
   LayerRef Receiver() const;
+  // A disabled text layer with the focus.
+  bool Asleep() const;
   std::vector<LayerRef> Focusable() const;
   LayerRef Neighbour(Vec2 direction) const;
   void Step(int key, Vec2 direction);

@@ -154,13 +154,12 @@ void Paint(World& world, DrawList& list) {
   list.clips.clear();
   list.glyphs.clear();
   const Node* highlighted = world.focus.Highlighted().node();
-  const Node* focused = world.focus.Layer().node();
+  const Node* typing = world.focus.TakesText() ? world.focus.Layer().node() : nullptr;
   std::optional<DrawItem> highlight;
 
   WalkStage(world, list.clips, [&](const Placed& placed) {
     Node& node = placed.node;
-    const bool caret =
-        node.text.showSelection || (&node == focused && node.Handles(ON_CHAR) && !node.text.readOnly);
+    const bool caret = node.text.showSelection || (&node == typing && !node.text.readOnly);
     const bool hasText = (caret || !node.text.text.empty()) && node.text.fontSize > 0;
     if (!node.DrawsSurface() && !hasText && &node != highlighted) return;
     if (!placed.shown || !IsFacing(node)) return;
