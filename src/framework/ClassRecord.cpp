@@ -1,6 +1,8 @@
 #include "framework/ClassRecord.h"
 
 #include <cctype>
+#include <cmath>
+#include <limits>
 
 namespace orvanta {
 namespace {
@@ -27,7 +29,42 @@ void Register(Engine& engine, ClassRecord record, ObjectType::Kind kind) {
   registry.AddType(std::move(type));
 }
 
+// Exactly three numbers: a z that stays NaN marks a text of two.
+bool ParseTriple(std::string_view text, Vec3& value) {
+  value = {0, 0, NAN};
+  return ParseValue(text, value) && !std::isnan(value.z);
+}
+
+bool Within(float value, float low, float high) { return value >= low && value <= high; }
+
+// Bounds that do not read leave that side open.
+template <class V>
+bool FitsNumber(std::string_view text, const TypedProperty& property) {
+  V value{}, low = std::numeric_limits<V>::lowest(), high = std::numeric_limits<V>::max();
+  ParseValue(property.minValue, low);
+  ParseValue(property.maxValue, high);
+  return ParseValue(text, value) && value >= low && value <= high;
+}
+
+bool FitsTriple(std::string_view text, const TypedProperty& property) {
+  Vec3 value, low, high;
+  if (!ParseTriple(text, value)) return false;
+  if (!ParseTriple(property.minValue, low) || !ParseTriple(property.maxValue, high)) return true;
+  return Within(value.x, low.x, high.x) && Within(value.y, low.y, high.y) && Within(value.z, low.z, high.z);
+}
+
 }  // namespace
+
+bool FitsType(const TypedProperty& property, std::string_view text) {
+  if (property.type == "float") return FitsNumber<float>(text, property);
+  if (property.type == "int32") return FitsNumber<int>(text, property);
+  if (property.type == "string") return true;
+  if (property.type == "bool") {
+    bool value = false;
+    return ParseValue(text, value);
+  }
+  return FitsTriple(text, property);
+}
 
 const ClassRecord::Property* ClassRecord::FindProperty(std::string_view property) const {
   for (const Property& candidate : properties) {

@@ -23,7 +23,8 @@ struct ClassRecord {
     std::function<bool(Widget&, std::string_view)> store;
     std::function<std::string(const Widget&)> read;
     std::function<void(Widget&)> apply;
-    std::function<float&(Widget&)> number;  // of a float member
+    std::function<float&(Widget&)> number;          // of a float member
+    std::function<bool(std::string_view)> accepts;  // of a field whose texts are checked
   };
   struct Method {
     std::string name, callForm;
@@ -52,6 +53,10 @@ struct ClassRecord {
   void AddHandler(std::string handler, HandlerFunction function);
   std::unique_ptr<Widget> CreateWidget(const LayerRef& object) const;
 };
+
+// Whether the text is a value of the property's type within its bounds: "float" and "int32" a number, "bool",
+// "string" any text, and the other types ("color3" and so on) three numbers.
+bool FitsType(const TypedProperty& property, std::string_view text);
 
 // Writes a class record, a line for each property, operation and message:
 //
@@ -119,8 +124,12 @@ class Describe {
     for (const char* name : names) record_.properties.push_back({name, defaultText});
     return *this;
   }
+  // A field declared to the engine with its type, which a scene's value must fit.
   Describe& Typed(TypedProperty property) {
     record_.properties.push_back({property.name, property.defValue});
+    record_.properties.back().accepts = [property](std::string_view text) {
+      return FitsType(property, text);
+    };
     record_.typedProperties.push_back(std::move(property));
     return *this;
   }

@@ -51,6 +51,7 @@ Widget::Stored Widget::StoreProperty(std::string_view name, std::string_view tex
   const ClassRecord::Property* property = record_->FindProperty(name);
   if (!property) return Stored::kNoSuchProperty;
   if (property->store) return property->store(*this, text) ? Stored::kYes : Stored::kBadValue;
+  if (property->accepts && !property->accepts(text)) return Stored::kBadValue;
   std::erase_if(fields_, [name](const auto& field) { return field.first == name; });
   fields_.emplace_back(name, text);
   return Stored::kYes;
