@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 
 #include "engine/LayoutRef.h"
 #include "framework/ClassRecord.h"
@@ -31,10 +32,18 @@ class CellLayout : public Widget, public LayoutDelegate {
   void RecalcCell(const LayoutCell& cell, const LayerRef& child, int index) final;
 };
 
-// The record that all layouts share; a class may go on from it.
+// The record that all layouts share; a class may go on from it. The authoring tool lists the shell's
+// operations, and RecalcCellLayout of a class that places the cells itself.
 template <class T>
 Describe<T> DescribeLayout(const std::string& name) {
   Describe<T> record(name);
+  if constexpr (!std::is_same_v<decltype(&T::RecalcCellLayout), decltype(&CellLayout::RecalcCellLayout)>)
+    record.Method("RecalcCellLayout", "cell, layer, index, selection, cellWidth, cellHeight, rows, columns");
+  record.Method("BeforeRecalcLayout", "layer")
+      .Method("AfterRecalcLayout", "layer")
+      .Method("OnPropertyUpdate", "name")
+      .Method("OnRender")
+      .Method("OnUpdate", "frameTime");
   record.Fields({"Row", "Column", "CellX", "CellY"}, "1")
       .On(ON_RECALC_LAYOUT, &CellLayout::OnRecalcLayout)
       .Ignores({ON_SELECTION_CHANGE, ON_CLICK, ON_CUE_POINT, ON_PLAY_HEAD_CHANGE, ON_PROGRESS, ON_VOLUME});
@@ -42,6 +51,20 @@ Describe<T> DescribeLayout(const std::string& name) {
                                 "RemoveAllCuePoints", "RemoveCuePoint", "SetMedia", "Stop"}) {
     record.EmptyHandlers({(name + "_" + operation).c_str()});
   }
+  return record;
+}
+
+// Also lists the handle's operations that the class answers for its engine layout.
+template <class T>
+Describe<T> DescribeForwardingLayout(const std::string& name) {
+  Describe<T> record = DescribeLayout<T>(name);
+  record.Method("GetName")
+      .Method("GetParent")
+      .Method("SetSelect", "selected")
+      .Method("SetPosition", "x, y, z")
+      .Method("GetPosition")
+      .Method("SetScale", "x, y, z")
+      .Method("SetRotation", "x, y, z");
   return record;
 }
 

@@ -2,7 +2,11 @@
 
 namespace orvanta {
 
-ClassRecord DragLayout::Record() { return DescribeLayout<DragLayout>("DragLayout"); }
+ClassRecord DragLayout::Record() {
+  return DescribeForwardingLayout<DragLayout>("DragLayout")
+      .Method("RestoreLayout", "index")
+      .Method("MoveCell", "layer, index");
+}
 
 void DragLayout::RecalcCellLayout(const LayoutCell& cell, const LayerRef& layer, int index,
                                   const LayoutPass& pass) {

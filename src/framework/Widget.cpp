@@ -1,15 +1,16 @@
 #include "framework/Widget.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/ClassRecord.h"
 
 namespace orvanta {
 namespace {
 
-ClassRecord DescribePlain(std::string name) {
-  return Describe<Widget>(std::move(name))
-      .On(ON_RECALC_LAYOUT, &Widget::DelegateRecalcLayout)
+Describe<Widget> DescribePlain(std::string name) {
+  Describe<Widget> record(std::move(name));
+  record.On(ON_RECALC_LAYOUT, &Widget::DelegateRecalcLayout)
       .Ignores(kClickMessages)
       .Ignores(kTouchMessages)
       .Ignores(kDragDropMessages)
@@ -17,12 +18,214 @@ ClassRecord DescribePlain(std::string name) {
       .Ignores(kFocusMessages)
       .Ignores({ON_TIMER, ON_FLICKER, ON_ANIMATION_START, ON_ANIMATION_END})
       .Unhandled({ON_UPDATE});
+  return record;
 }
+
+// The authoring tool's help: every operation that a widget answers, with its parameters. The calls go to the
+// layer handle and the entrance, whose declarations are the real list; this one is text.
+constexpr std::pair<const char*, const char*> kOperations[] = {
+    {"GetName", ""},
+    {"SetName", "name"},
+    {"GetId", ""},
+    {"GetObjectType", ""},
+    {"GetSelf", ""},
+    {"GetIndex", ""},
+    {"SetIndex", "index"},
+    {"GetParent", ""},
+    {"FindParentLayer", "name"},
+    {"FindParentWidget", ""},
+    {"GetOwnerScene", ""},
+    {"GetOwnerPage", ""},
+    {"AddLayer", "layer"},
+    {"InsertLayer", "layer, before"},
+    {"RemoveLayer", "layer"},
+    {"RemoveLayerAll", ""},
+    {"DeleteLayer", "layer"},
+    {"DeleteLayerAll", ""},
+    {"FindLayer", "name"},
+    {"GetLayer", "index"},
+    {"GetLayerCount", ""},
+    {"GetLayerIndex", "layer"},
+    {"GetWidget", "index"},
+    {"GetWidgetType", "index"},
+    {"AddSubLayer", "layer"},
+    {"FindSubLayer", "name"},
+    {"GetSubLayer", "index"},
+    {"GetSubLayerCount", ""},
+    {"RemoveSubLayerAll", ""},
+    {"FindNode", "name"},
+    {"RemoveNode", "node"},
+    {"RemoveNodeAll", ""},
+    {"DeleteNode", "node"},
+    {"DeleteNodeAll", ""},
+    {"SetPosition", "x, y, z"},
+    {"GetPosition", ""},
+    {"SetRotation", "x, y, z"},
+    {"GetRotation", ""},
+    {"SetScale", "x, y, z"},
+    {"GetScale", ""},
+    {"GetWidth", ""},
+    {"SetWidth", "w"},
+    {"GetHeight", ""},
+    {"SetHeight", "h"},
+    {"SetSize", "w, h"},
+    {"SetRoundX", "x"},
+    {"SetRoundY", "y"},
+    {"GetBBoxSize", "includeChildren"},
+    {"GetVisible", ""},
+    {"SetVisible", "visible"},
+    {"SetFill", "fill"},
+    {"SetEnable", "enable"},
+    {"GetSelectable", ""},
+    {"SetSelectable", "on"},
+    {"SetSelect", "selected"},
+    {"IsSelected", ""},
+    {"GetSelectOffsetX", ""},
+    {"GetSelectOffsetY", ""},
+    {"SetSelectOffsetX", "x"},
+    {"SetSelectOffsetY", "y"},
+    {"GetGroup", ""},
+    {"SetGroup", "group"},
+    {"GetFBOpt", ""},
+    {"SetFBOpt", "on"},
+    {"Update", ""},
+    {"CopyProperties", "source"},
+    {"SetColor", "r, g, on"},
+    {"GetColor", ""},
+    {"SetTransparent", "transparency"},
+    {"GetTransparency", ""},
+    {"GetInheritance", ""},
+    {"SetInheritance", "flags"},
+    {"SetTransparentRecursive", "transparency"},
+    {"SetVisibleRecursive", "on"},
+    {"SetEnableRecursive", "on"},
+    {"SetDepthRecursive", ""},
+    {"SetDepth", "on"},
+    {"GetDepth", ""},
+    {"SetText", "text"},
+    {"GetText", ""},
+    {"SetFontName", "name"},
+    {"GetFontName", ""},
+    {"SetFontSize", "size"},
+    {"GetFontSize", ""},
+    {"GetFont", ""},
+    {"SetTextColor", "r, g, on"},
+    {"GetTextColor", ""},
+    {"GetTextColorRef", ""},
+    {"SetTextOffsetX", "x"},
+    {"SetTextOffsetY", "y"},
+    {"GetTextOffsetX", ""},
+    {"GetTextOffsetY", ""},
+    {"SetTextWidth", "w"},
+    {"SetTextHeight", "h"},
+    {"SetTextHAlign", "align"},
+    {"SetTextVAlign", "align"},
+    {"SetTextDAlign", "align"},
+    {"GetTextHAlign", ""},
+    {"GetTextVAlign", ""},
+    {"GetTextDAlign", ""},
+    {"SetTextHAlignName", "name"},
+    {"SetTextVAlignName", "name"},
+    {"SetTextDAlignName", "name"},
+    {"SetTextVSpace", "space"},
+    {"GetTextVSpace", ""},
+    {"SetTextReadOnly", "readOnly"},
+    {"GetTextReadOnly", ""},
+    {"SetTextShadow", "on"},
+    {"SetTextShadowOffsetX", "x"},
+    {"SetTextShadowOffsetY", "y"},
+    {"SetTextShadowColor", "r, g, on"},
+    {"GetTextMultiline", ""},
+    {"SetTextMultiline", "on"},
+    {"GetCaretPos", ""},
+    {"SetCaretPos", "node"},
+    {"GetLinesHeight", ""},
+    {"GetLinesWidth", ""},
+    {"GetTextSize", ""},
+    {"SetTexture", "texture"},
+    {"ClearTexture", ""},
+    {"GetTexture", ""},
+    {"DeleteTexture", ""},
+    {"SetTextureFileName", "name"},
+    {"GetTextureFileName", ""},
+    {"GetTextureWidth", ""},
+    {"GetTextureHeight", ""},
+    {"GetTextureTileS", ""},
+    {"GetTextureTileT", ""},
+    {"SetTextureTile", "space, transparency"},
+    {"SetTextureFlip", "flip"},
+    {"SetTextureState", "state"},
+    {"SetLayoutName", "name"},
+    {"GetLayoutName", ""},
+    {"GetLayout", ""},
+    {"SetLayoutType", "className, rows, columns, cellWidth, cellHeight"},
+    {"InitOriginLayout", "on"},
+    {"RecalcLayout", ""},
+    {"DelegateRecalcLayout", ""},
+    {"SetTimer", "id, milliseconds"},
+    {"KillTimer", "id"},
+    {"SetFocus", "focus"},
+    {"GetFocus", ""},
+    {"GetEventHandler", "id"},
+    {"SetEventHandler", "id, handler"},
+    {"SetInlineURL", "url"},
+    {"GetInlineURL", ""},
+    {"SetInlinePage", "page"},
+    {"GetInlinePage", ""},
+    {"GetInlineCurrentPage", ""},
+    {"DeleteInline", ""},
+    {"GetMovement", ""},
+    {"SetMovement", "on"},
+    {"GetMovementStatus", ""},
+    {"SetMovementStatus", "status"},
+    {"GetMovementVelocity", ""},
+    {"GetMoveByChild", ""},
+    {"SetMoveByChild", "on"},
+    {"GetConstraints", ""},
+    {"ClearConstraints", ""},
+    {"AddConstraintsByName", "selfAnchor, target, targetAnchor, offset"},
+    {"UpdateConstraints", "frameTime"},
+    {"GetCanDrag", ""},
+    {"SetCanDrag", "on"},
+    {"GetCanDrop", ""},
+    {"SetCanDrop", "on"},
+    {"SetClipChild", "clip"},
+    {"GetClipRender", ""},
+    {"SetClipRender", "on"},
+    {"SetClipOffset", "top, bottom"},
+    {"GetClipOffsetTop", ""},
+    {"SetClipOffsetTop", "top"},
+    {"GetClipOffsetBottom", ""},
+    {"SetClipOffsetBottom", "bottom"},
+    {"OnPropertyUpdate", "name"},
+    {"OnUpdate", "frameTime"},
+    {"AnimateEntrance", "kind"},
+    {"StopEntrance", ""},
+    {"IsActiveEntrance", ""},
+    {"GatherVisibleItems", ""},
+    {"GetFirstVisibleItem", ""},
+};
 
 }  // namespace
 
-ClassRecord Widget::Record() { return DescribePlain("Widget"); }
-ClassRecord Widget::LayerRecord() { return DescribePlain("Layer"); }
+ClassRecord Widget::Record() {
+  Describe<Widget> record = DescribePlain("Widget");
+  for (const auto& [name, parameters] : kOperations) record.Method(name, parameters);
+  return record;
+}
+// Its own operations only; the rest it answers as any widget does.
+ClassRecord Widget::LayerRecord() {
+  return DescribePlain("Layer")
+      .Method("OnCreate")
+      .Method("OnPropertyUpdate", "name")
+      .Method("GetName")
+      .Method("GetParent")
+      .Method("SetSelect", "selected")
+      .Method("SetPosition", "x, y, z")
+      .Method("GetPosition")
+      .Method("SetScale", "x, y, z")
+      .Method("SetRotation", "x, y, z");
+}
 
 void Widget::SetWidth(float width) {
   if (const auto* property = record_->FindProperty("Width"); property && property->number)

@@ -47,7 +47,9 @@ void PushLayout::PushCells(int pusher, const LayoutPass& pass) const {
   }
 }
 
-ClassRecord PushSpringLayout::Record() { return DescribeLayout<PushSpringLayout>("PushSpringLayout"); }
+ClassRecord PushSpringLayout::Record() {
+  return DescribeForwardingLayout<PushSpringLayout>("PushSpringLayout");
+}
 
 void PushSpringLayout::RecalcCellLayout(const LayoutCell&, const LayerRef&, int index,
                                         const LayoutPass& pass) {

@@ -1,5 +1,7 @@
 #include "framework/ClassRecord.h"
 
+#include <set>
+
 #include "EngineFixture.h"
 
 namespace orvanta {
@@ -71,6 +73,25 @@ TEST_F(ClassRecordTest, TheAuthoringToolListsPropertiesAndMethods) {
   EXPECT_EQ(sign->GetPropertyAt(4), "");
   EXPECT_EQ(sign->GetMethodAt(0), "Blink");
   EXPECT_EQ(plain->GetPropertyCount() + plain->GetMethodCount(), 0);
+}
+
+TEST_F(ClassRecordTest, AWidgetListsEveryOperationThatItAnswersAndALayerItsOwn) {
+  LoadPage("<Widget name='w'/><Layer name='l'/>");
+  const auto names = [](const Widget& object) {
+    std::set<std::string> listed;
+    for (int i = 0; i < object.GetMethodCount(); ++i) listed.insert(object.GetMethodAt(i));
+    EXPECT_EQ(int(listed.size()), object.GetMethodCount()) << "each once";
+    return listed;
+  };
+  const std::set<std::string> widget = names(*Find("w").As<Widget>()), layer = names(*Find("l").As<Widget>());
+  for (const char* name :
+       {"GetName", "SetWidth", "SetHeight", "SetSize", "SetTexture", "SetEventHandler", "SetClipOffsetBottom",
+        "OnPropertyUpdate", "OnUpdate", "AnimateEntrance", "GetFirstVisibleItem"}) {
+    EXPECT_TRUE(widget.contains(name)) << name;
+  }
+  EXPECT_EQ(widget.size(), 180u);
+  EXPECT_EQ(layer, (std::set<std::string>{"OnCreate", "OnPropertyUpdate", "GetName", "GetParent", "SetSelect",
+                                          "SetPosition", "GetPosition", "SetScale", "SetRotation"}));
 }
 
 TEST_F(ClassRecordTest, HandlersAreBoundByNameAndMessagesSentInTheirForm) {

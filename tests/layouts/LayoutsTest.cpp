@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "framework/Widget.h"
 #include "layouts/CenteringLayout.h"
 #include "support/EngineFixture.h"
 
@@ -71,6 +72,42 @@ class LayoutsTest : public EngineFixture {
 
   ICellSelection* center = nullptr;
 };
+
+TEST_F(LayoutsTest, TheAuthoringToolListsEachLayoutsOperations) {
+  // The grid places no cell itself, and lists the media player's entries first; two layouts answer the
+  // handle's operations for their engine layout.
+  const struct {
+    const char* name;
+    int count;
+    const char *first, *last;
+  } cases[] = {
+      {"GridLayout", 15, "ADD_CUE_POINT", "OnUpdate"},
+      {"SimpleLayout", 6, "RecalcCellLayout", "OnUpdate"},
+      {"CustomMusicLayout", 6, "RecalcCellLayout", "OnUpdate"},
+      {"HStepLayout", 6, "RecalcCellLayout", "OnUpdate"},
+      {"LinkLayout", 6, "RecalcCellLayout", "OnUpdate"},
+      {"ListLayout", 6, "RecalcCellLayout", "OnUpdate"},
+      {"ListVLayout", 6, "RecalcCellLayout", "OnUpdate"},
+      {"ObjectListLayout", 6, "RecalcCellLayout", "OnUpdate"},
+      {"OrderedListLayout", 6, "RecalcCellLayout", "OnUpdate"},
+      {"PushLayout", 6, "RecalcCellLayout", "OnUpdate"},
+      {"PushSpringLayout", 13, "RecalcCellLayout", "SetRotation"},
+      {"DragLayout", 15, "RecalcCellLayout", "MoveCell"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Arrange("class='" + std::string(c.name) + "'", Line(1, {}, {}));
+    const Widget& layout = *Find("Stage").GetLayout().GetObject().As<Widget>();
+    std::vector<std::string> names;
+    for (int i = 0; i <= layout.GetMethodCount(); ++i) names.push_back(layout.GetMethodAt(i));
+    ASSERT_EQ(layout.GetMethodCount(), c.count);
+    EXPECT_EQ(names.front(), c.first);
+    EXPECT_EQ(names[c.count - 1], c.last);
+    EXPECT_EQ(names.back(), "");
+    EXPECT_EQ(std::count(names.begin(), names.end(), "RecalcCellLayout"),
+              c.first == std::string("ADD_CUE_POINT") ? 0 : 1);
+  }
+}
 
 TEST_F(LayoutsTest, GridUsesTheEnginesRowsAndColumns) {
   Arrange("class='GridLayout' rows='2' columns='2' cell='100 80'", Line(4, {}, {}));
