@@ -35,9 +35,15 @@ void LayerRef::SetScale(Vec3 scale) const { Write(node(), &LayerState::scale, sc
 Vec3 LayerRef::GetPivot() const { return Read(node(), &LayerState::pivot); }
 void LayerRef::SetPivot(Vec3 pivot) const { Write(node(), &LayerState::pivot, pivot, &Node::Moved); }
 float LayerRef::GetWidth() const { return Read(node(), &LayerState::width); }
-void LayerRef::SetWidth(float width) const { Write(node(), &LayerState::width, width, &Node::Resized); }
+void LayerRef::SetWidth(float width) const {
+  Write(node(), &LayerState::width, width, &Node::Resized);
+  if (ScriptObject* self = GetSelf()) self->OnWidthSet(GetWidth());
+}
 float LayerRef::GetHeight() const { return Read(node(), &LayerState::height); }
-void LayerRef::SetHeight(float height) const { Write(node(), &LayerState::height, height, &Node::Resized); }
+void LayerRef::SetHeight(float height) const {
+  Write(node(), &LayerState::height, height, &Node::Resized);
+  if (ScriptObject* self = GetSelf()) self->OnHeightSet(GetHeight());
+}
 void LayerRef::SetRoundX(float radius) const {
   Write(node(), &LayerState::roundX, radius, &Node::LookChanged);
 }

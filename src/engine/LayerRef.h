@@ -155,6 +155,7 @@ class LayerRef {
   float GetWidth() const;
   float GetHeight() const;
   Vec2 GetSize() const;
+  // All three tell the script object (ScriptObject::OnWidthSet), so that one that keeps its size follows.
   void SetWidth(float width) const;
   void SetHeight(float height) const;
   void SetSize(float width, float height) const;

@@ -22,6 +22,9 @@ class ScriptObject {
   virtual void OnDisplayUpdate(float sx, float sy) = 0;
   virtual void OnCreate() = 0;
   virtual void OnPropertyUpdate(std::string_view name) = 0;
+  // The layer's width or height was set through a handle, whichever: an object that keeps its size follows.
+  virtual void OnWidthSet(float /*width*/) {}
+  virtual void OnHeightSet(float /*height*/) {}
 };
 
 // The script object of a cell layout also takes the three steps of a delegated pass.

@@ -227,16 +227,14 @@ ClassRecord Widget::LayerRecord() {
       .Method("SetRotation", "x, y, z");
 }
 
-void Widget::SetWidth(float width) {
+void Widget::OnWidthSet(float width) {
   if (const auto* property = record_->FindProperty("Width"); property && property->number)
     property->number(*this) = width;
-  LayerRef::SetWidth(width);
 }
 
-void Widget::SetHeight(float height) {
+void Widget::OnHeightSet(float height) {
   if (const auto* property = record_->FindProperty("Height"); property && property->number)
     property->number(*this) = height;
-  LayerRef::SetHeight(height);
 }
 
 void Widget::OnPropertyUpdate(std::string_view name) {

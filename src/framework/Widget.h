@@ -28,10 +28,6 @@ class Widget : public LayerRef, public ScriptObject {
   Widget(const Widget&) = delete;
   Widget& operator=(const Widget&) = delete;
 
-  // Also keep the properties Width and Height, when the class has them.
-  void SetWidth(float width);
-  void SetHeight(float height);
-
   bool IsDesignTime() const { return GetEngine().IsDesignTime(); }
   CurrentEvent& GetCurrentEvent() const { return GetEngine().GetCurrentEvent(); }
 
@@ -39,6 +35,9 @@ class Widget : public LayerRef, public ScriptObject {
   void OnCreate() override {}
   void OnPropertyUpdate(std::string_view name) override;
   void OnDisplayUpdate(float sx, float sy) override;
+  // Keep the properties Width and Height, when the class has them, however the layer's size was set.
+  void OnWidthSet(float width) final;
+  void OnHeightSet(float height) final;
 
   // ---- Properties by name, in their scene-document text
   bool HasProperty(std::string_view name) const final;

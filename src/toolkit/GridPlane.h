@@ -17,8 +17,10 @@ class GridPlane : public Widget {
 
   void OnCreate() override { Build(); }
 
-  void SetWidth(float size) { Set(Width, size); }
-  void SetHeight(float size) { Set(Height, size); }
+  // A size set on the layer, through any handle, is kept in Width and Height and keeps the grid; these also
+  // build the plane anew.
+  void SetPlaneWidth(float size) { Set(Width, size); }
+  void SetPlaneHeight(float size) { Set(Height, size); }
   void SetSegmentx(float x) { Set(Segmentx, x > 0 ? x : 1); }
   void SetSegmenty(float y) { Set(Segmenty, y > 0 ? y : 1); }
   void SetClothesType(int v) { Set(IsClothesType, v); }

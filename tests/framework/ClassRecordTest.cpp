@@ -1,5 +1,6 @@
 #include "framework/ClassRecord.h"
 
+#include <cmath>
 #include <set>
 
 #include "EngineFixture.h"
@@ -53,6 +54,32 @@ TEST_F(ClassRecordTest, PropertiesComeFromTheSceneAreScaledAndCanBeEdited) {
   EXPECT_EQ(b->GetProperty("ellapsedTime"), "0");
   a->SetWidth(120);
   EXPECT_EQ(a->Width, 120);
+}
+
+TEST_F(ClassRecordTest, ASizeSetThroughAnyHandleIsKeptInWidthAndHeight) {
+  LoadPage("<Sign name='a' size='300 40'/><layer name='plain' size='300 40'/>");
+  const Ref<Sign> sign = Find("a");
+  const LayerRef layer = sign, plain = Find("plain");
+  const struct {
+    void (*set)(const LayerRef&);
+    Vec2 size;
+  } cases[] = {
+      {[](const LayerRef& l) { l.SetWidth(120); }, {120, 40}},
+      {[](const LayerRef& l) { l.SetHeight(66); }, {120, 66}},
+      {[](const LayerRef& l) { l.SetSize(80, 90); }, {80, 90}},
+      {[](const LayerRef& l) { l.SetSize(NAN, 30); }, {80, 30}},
+      {[](const LayerRef& l) { l.SetWidth(INFINITY); }, {80, 30}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    c.set(layer);
+    c.set(plain);
+    EXPECT_EQ(sign.GetSize(), c.size);
+    EXPECT_EQ((Vec2{sign->Width, sign->Height}), c.size);
+    EXPECT_EQ(plain.GetSize(), c.size);
+  }
+  EXPECT_EQ(sign->GetProperty("Width"), "80");
+  EXPECT_EQ(plain.As<Widget>()->GetPropertyCount(), 0);
 }
 
 TEST_F(ClassRecordTest, ADuplicateStartsFromWhatTheDocumentSaid) {

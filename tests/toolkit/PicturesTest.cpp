@@ -49,11 +49,17 @@ TEST_F(PicturesTest, ShapesAreRebuiltFromTheirOwnProperties) {
   const std::size_t pieces = Draw().items.size();
   plane.SetSegmentx(0);
   plane.SetProperty("Segmenty", "-3");
-  plane.SetWidth(250);
+  plane.SetPlaneWidth(250);
   EXPECT_EQ(plane.Segmentx, 1);
   EXPECT_EQ(plane.GetSize(), (Vec2{250, 100}));
   EXPECT_EQ(Draw().items.size(), 1u);
   EXPECT_GT(pieces, 1u);
+  // A size set on the layer keeps the grid, and the plane's own numbers follow it.
+  LayerRef(plane).SetSize(60, 70);
+  plane.SetPlaneHeight(80);
+  EXPECT_EQ(plane.GetSize(), (Vec2{60, 80}));
+  EXPECT_EQ((Vec2{plane.Width, plane.Height}), (Vec2{60, 80}));
+  EXPECT_EQ(Draw().items.size(), 1u);
 
   Particle& particle = Show<Particle>("Particle");
   particle.SetProperty("Width", "10");
