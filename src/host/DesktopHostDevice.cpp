@@ -75,7 +75,8 @@ int DesktopHost::Android_RequestHttpService(Text address) {
 
 void DesktopHost::Agent_OpenURL(Text address) {
   requests.Add(__func__, {address});
-  if (!IsWebAddress(address) || !OpenInDefaultHandler(address)) context.Toast("toast_cannot_open_link");
+  if (!StartsWithWebScheme(address) || !OpenInDefaultHandler(address))
+    context.Toast("toast_cannot_open_link");
 }
 
 int DesktopHost::Agent_AddSoundEffect(Text path) {

@@ -67,7 +67,7 @@ WebAnswer Transfer(const std::string& address, std::atomic<bool>& closing) try {
 
 }  // namespace
 
-bool IsWebAddress(const std::string& address) {
+bool StartsWithWebScheme(const std::string& address) {
   const auto begins = [&](std::string_view prefix) {
     return strncasecmp(address.c_str(), prefix.data(), prefix.size()) == 0;
   };
@@ -78,7 +78,7 @@ WebClient::~WebClient() { closing_ = true; }
 
 void WebClient::Fetch(const std::string& address, std::function<void(const WebAnswer&)> done) {
   const bool crowded = IsBusy() && transfers_.size() >= kMaxTransfers;
-  if (crowded || !IsWebAddress(address)) return mailbox_.Post([done] { done({}); });
+  if (crowded || !StartsWithWebScheme(address)) return mailbox_.Post([done] { done({}); });
   transfers_.push_back(std::async(std::launch::async, [this, address, done] {
     mailbox_.Post([done, answer = Transfer(address, closing_)] { done(answer); });
   }));

@@ -11,7 +11,7 @@
 namespace orvanta {
 
 // Whether the address begins with http:// or https://, the only kinds that the host fetches or opens.
-bool IsWebAddress(const std::string& address);
+bool StartsWithWebScheme(const std::string& address);
 
 struct WebAnswer {
   bool success = false;

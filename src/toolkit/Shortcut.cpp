@@ -9,7 +9,8 @@ namespace {
 // Of the home's own application IDs. Starting one does not pause the home.
 constexpr char kHomeIDPrefix[] = "com.orvanta.";
 
-bool IsWebAddress(const std::string& id) {
+// Anywhere in the ID, as themes write it; the host checks the address itself before it opens it.
+bool ContainsWebAddress(const std::string& id) {
   return id.find("http://") != std::string::npos || id.find("https://") != std::string::npos;
 }
 
@@ -79,7 +80,7 @@ void Shortcut::OnAnimationEnd() {
 void Shortcut::Start() {
   HomeApplication* home = FindHome(*this);
   if (!home || ApplicationID.empty()) return;
-  if (IsWebAddress(ApplicationID)) {
+  if (ContainsWebAddress(ApplicationID)) {
     home->host.Agent_OpenURL(ApplicationID);
   } else {
     home->ExecuteApplicationAt(ApplicationID, *this);
