@@ -55,6 +55,18 @@ class ToolkitGalleryTest(driver.TestCase):
         app.do(*["key down"] * 6, "key right", "key ok", "settle", "key up", "key up", "type 123")
         self.assertEqual(app.find(name="Password")["text"], "*******")
 
+    def test_a_text_area_that_ok_puts_to_sleep_takes_no_text_until_it_wakes(self):
+        app = self.show("controls")
+        self.tap(app, "Next")
+        self.tap(app, "Notes")
+        text = app.find(name="Notes")["text"]
+        app.do("key ok", "type A", "key ok", "settle")
+        self.assertIn("textarea_normal", app.find(name="Notes")["image"])
+        app.do("type B", "compose C", "settle")
+        self.assertEqual(app.find(name="Notes")["text"], text + "A")
+        app.do("key ok", "type D", "settle")
+        self.assertEqual(app.find(name="Notes")["text"], text + "AD")
+
     def test_the_long_list_is_reached_by_key_and_by_its_bar(self):
         app = self.show("long_list")
         thumb = app.centre(name="scr_scroll")
