@@ -58,13 +58,7 @@ Describe<T> DescribeLayout(const std::string& name) {
 template <class T>
 Describe<T> DescribeForwardingLayout(const std::string& name) {
   Describe<T> record = DescribeLayout<T>(name);
-  record.Method("GetName")
-      .Method("GetParent")
-      .Method("SetSelect", "selected")
-      .Method("SetPosition", "x, y, z")
-      .Method("GetPosition")
-      .Method("SetScale", "x, y, z")
-      .Method("SetRotation", "x, y, z");
+  record.LayerHandleMethods();
   return record;
 }
 

@@ -137,6 +137,16 @@ class Describe {
     record_.methods.push_back({name, record_.name + ":" + name + "(" + parameters + ")"});
     return *this;
   }
+  // The layer handle's own operations, for a class that answers them as a plain layer does.
+  Describe& LayerHandleMethods() {
+    return Method("GetName")
+        .Method("GetParent")
+        .Method("SetSelect", "selected")
+        .Method("SetPosition", "x, y, z")
+        .Method("GetPosition")
+        .Method("SetScale", "x, y, z")
+        .Method("SetRotation", "x, y, z");
+  }
   // Taps and arrow keys give its objects the key focus.
   Describe& Focusable() {
     record_.focusable = true;

@@ -215,16 +215,7 @@ ClassRecord Widget::Record() {
 }
 // Its own operations only; the rest it answers as any widget does.
 ClassRecord Widget::LayerRecord() {
-  return DescribePlain("Layer")
-      .Method("OnCreate")
-      .Method("OnPropertyUpdate", "name")
-      .Method("GetName")
-      .Method("GetParent")
-      .Method("SetSelect", "selected")
-      .Method("SetPosition", "x, y, z")
-      .Method("GetPosition")
-      .Method("SetScale", "x, y, z")
-      .Method("SetRotation", "x, y, z");
+  return DescribePlain("Layer").Method("OnCreate").Method("OnPropertyUpdate", "name").LayerHandleMethods();
 }
 
 void Widget::OnWidthSet(float width) {
