@@ -68,7 +68,8 @@ void Display::ShowIcon() {
   const std::string file = engine_.GetPaths().BundledRoot() + "/host/images/orvanta@2x.png";
   try {
     const std::optional<ImageSize> size = ReadImageSize(file);
-    if (size) window_->SetIcon(DecodeImage(file, *size));
+    if (!size) throw std::runtime_error(file + " is not an image");
+    window_->SetIcon(DecodeImage(file, *size));
   } catch (const std::runtime_error& error) {
     engine_.GetLog().Print(Format("Warning: the window has no icon: %s", error.what()));
   }

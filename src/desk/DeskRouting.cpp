@@ -34,7 +34,7 @@ bool DeskController::ExistsOrvantaWidget(const std::string& widgetID, const Laye
   bool exists = false;
   ExecuteMethodToAllDesk(
       [&](IDeskDelegate& desk) { exists = exists || desk.ExistsOrvantaWidget(widgetID, carried); });
-  return exists || (carried && StoresOrvantaWidget(widgetID, carried.Ensure<HomeItem>().refItemID));
+  return exists || (carried && StoresOrvantaWidget(widgetID, carried.Find<HomeItem>()->refItemID));
 }
 
 // Also the desks that a custom desk covers, or that the desk count leaves out.

@@ -44,6 +44,9 @@ struct ClassRecord {
   std::vector<std::pair<std::string, SceneFunction>> functions;
   std::vector<std::function<void(Widget&, float sx, float sy)>> scalings;
   bool focusable = false;
+  // The float members behind "Width" and "Height", which follow the layer's size however it is set; empty
+  // where there are none. Looked up once, since sizes are set all the time.
+  std::function<float&(Widget&)> width, height;
 
   const Property* FindProperty(std::string_view property) const;
   // "Label_OnDblClick" for ON_DBL_CLICK.
@@ -75,7 +78,13 @@ class Describe {
     record_.name = std::move(name);
     record_.construct = []() -> std::unique_ptr<Widget> { return std::make_unique<T>(); };
   }
-  operator ClassRecord() { return std::move(record_); }
+  operator ClassRecord() {
+    for (auto [name, member] : {std::pair{"Width", &ClassRecord::width}, {"Height", &ClassRecord::height}}) {
+      if (const ClassRecord::Property* property = record_.FindProperty(name))
+        record_.*member = property->number;
+    }
+    return std::move(record_);
+  }
 
   // A member of a type that engine/Values.h reads. Its initialiser is the default.
   template <class V, class C>

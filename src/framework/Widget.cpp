@@ -90,7 +90,7 @@ constexpr std::pair<const char*, const char*> kOperations[] = {
     {"SetFBOpt", "on"},
     {"Update", ""},
     {"CopyProperties", "source"},
-    {"SetColor", "r, g, on"},
+    {"SetColor", "r, g, b"},
     {"GetColor", ""},
     {"SetTransparent", "transparency"},
     {"GetTransparency", ""},
@@ -109,7 +109,7 @@ constexpr std::pair<const char*, const char*> kOperations[] = {
     {"SetFontSize", "size"},
     {"GetFontSize", ""},
     {"GetFont", ""},
-    {"SetTextColor", "r, g, on"},
+    {"SetTextColor", "r, g, b"},
     {"GetTextColor", ""},
     {"GetTextColorRef", ""},
     {"SetTextOffsetX", "x"},
@@ -134,11 +134,11 @@ constexpr std::pair<const char*, const char*> kOperations[] = {
     {"SetTextShadow", "on"},
     {"SetTextShadowOffsetX", "x"},
     {"SetTextShadowOffsetY", "y"},
-    {"SetTextShadowColor", "r, g, on"},
+    {"SetTextShadowColor", "r, g, b"},
     {"GetTextMultiline", ""},
     {"SetTextMultiline", "on"},
     {"GetCaretPos", ""},
-    {"SetCaretPos", "node"},
+    {"SetCaretPos", "position"},
     {"GetLinesHeight", ""},
     {"GetLinesWidth", ""},
     {"GetTextSize", ""},
@@ -152,7 +152,7 @@ constexpr std::pair<const char*, const char*> kOperations[] = {
     {"GetTextureHeight", ""},
     {"GetTextureTileS", ""},
     {"GetTextureTileT", ""},
-    {"SetTextureTile", "space, transparency"},
+    {"SetTextureTile", "s, t"},
     {"SetTextureFlip", "flip"},
     {"SetTextureState", "state"},
     {"SetLayoutName", "name"},
@@ -219,13 +219,11 @@ ClassRecord Widget::LayerRecord() {
 }
 
 void Widget::OnWidthSet(float width) {
-  if (const auto* property = record_->FindProperty("Width"); property && property->number)
-    property->number(*this) = width;
+  if (record_->width) record_->width(*this) = width;
 }
 
 void Widget::OnHeightSet(float height) {
-  if (const auto* property = record_->FindProperty("Height"); property && property->number)
-    property->number(*this) = height;
+  if (record_->height) record_->height(*this) = height;
 }
 
 void Widget::OnPropertyUpdate(std::string_view name) {

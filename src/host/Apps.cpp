@@ -158,7 +158,7 @@ void Apps::Activate(const App& app) {
 
 // The home counts its tasks now rather than at its next look.
 void Apps::OnTaskEnded() {
-  tasks_.Running();
+  tasks_.Collect();
   context_.Home().Android_OnResponseTaskInfo();
 }
 

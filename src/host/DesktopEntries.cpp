@@ -62,7 +62,7 @@ struct WorkingFolder {
   static void Enter(gpointer self) {
     const auto* folder = static_cast<const WorkingFolder*>(self);
     // A home that cannot be entered leaves the program where it was.
-    if (!folder->named && chdir(folder->home.c_str()) != 0) return;
+    if (!folder->named) (void)chdir(folder->home.c_str());
   }
 
   bool named;
@@ -93,12 +93,16 @@ GObjectPtr<GDesktopAppInfo> EntryForSpawning(const std::string& entryFile) {
   return GObjectPtr<GDesktopAppInfo>(g_desktop_app_info_new_from_keyfile(keys.get()));
 }
 
-// The user's session bus, when one runs. Without an address GIO would try to start one.
-GObjectPtr<GDBusConnection> SessionBus() {
+// Whether the session names a bus. Without one GIO would try to start a bus of its own.
+bool SessionBusKnown() {
   const std::string runtime = BorrowText(g_getenv("XDG_RUNTIME_DIR"));
-  const bool known = !BorrowText(g_getenv("DBUS_SESSION_BUS_ADDRESS")).empty() ||
-                     (!runtime.empty() && g_file_test((runtime + "/bus").c_str(), G_FILE_TEST_EXISTS));
-  if (!known) return {};
+  return !BorrowText(g_getenv("DBUS_SESSION_BUS_ADDRESS")).empty() ||
+         (!runtime.empty() && g_file_test((runtime + "/bus").c_str(), G_FILE_TEST_EXISTS));
+}
+
+// The user's session bus, when one runs.
+GObjectPtr<GDBusConnection> SessionBus() {
+  if (!SessionBusKnown()) return {};
   GObjectPtr<GDBusConnection> bus(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr));
   if (!bus) return {};
   // By default the end of the bus would end the home too.
@@ -141,7 +145,8 @@ std::optional<pid_t> LaunchDesktopEntry(const std::string& entryFile) {
   return pid;
 }
 
-bool SessionBusRuns() { return SessionBus() != nullptr; }
+// Connecting would block the engine's thread, and a bus that is slow to answer would empty the list.
+bool SessionBusRuns() { return SessionBusKnown(); }
 
 void ActivateOnSessionBus(const std::string& busName, std::function<void(bool started)> done) {
   const GObjectPtr<GDBusConnection> bus = SessionBus();

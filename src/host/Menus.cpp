@@ -1,10 +1,10 @@
 // The option menu with its pages, and the menu that adds things.
 #include "host/Menus.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "home/HomeAppConst.h"
+#include "host/GLib.h"
 #include "host/SampleApps.h"
 
 namespace orvanta {
@@ -26,8 +26,8 @@ std::string LabelOf(const OptionInfo& option, const std::string& text) {
 
 // A folder as the user would type it.
 std::string ShortPath(const std::string& folder) {
-  const char* home = std::getenv("HOME");
-  const std::string prefix = home && *home ? std::string(home) + "/" : "";
+  const std::string home = BorrowText(g_get_home_dir());
+  const std::string prefix = home.empty() || home == "/" ? "" : home + "/";
   return !prefix.empty() && folder.starts_with(prefix) ? "~/" + folder.substr(prefix.size()) : folder;
 }
 

@@ -15,7 +15,7 @@ void Tasks::SourceDestroy::operator()(GSource* source) const {
 }
 
 void Tasks::Add(const std::string& appID, pid_t process) {
-  Reap();
+  Collect();
   std::erase_if(tasks_, [&](const Task& task) { return task.appID == appID && task.process == 0; });
   Task& task = tasks_.emplace_back();
   task.appID = appID;
@@ -23,8 +23,8 @@ void Tasks::Add(const std::string& appID, pid_t process) {
   if (process > 0) Watch(task);
 }
 
-// The process stays a zombie until Reap(), so that its number cannot pass to a stranger while it is listed.
-// Without a process descriptor the process is collected at the next call.
+// The process stays a zombie until Collect(), so that its number cannot pass to a stranger while it is
+// listed. Without a process descriptor the process is collected at the next call.
 void Tasks::Watch(Task& task) {
   task.ending = FileDescriptor(static_cast<int>(syscall(SYS_pidfd_open, task.process, 0)));
   if (task.ending.Get() < 0) return;
@@ -38,7 +38,7 @@ void Tasks::Watch(Task& task) {
 }
 
 void Tasks::End(const std::string& appID) {
-  Reap();
+  Collect();
   std::erase_if(tasks_, [&](const Task& task) { return task.appID == appID && task.process == 0; });
   // A child keeps its number until it is reaped, so this cannot hit a stranger.
   for (const Task& task : tasks_) {
@@ -47,7 +47,7 @@ void Tasks::End(const std::string& appID) {
 }
 
 std::vector<std::string> Tasks::Running() {
-  Reap();
+  Collect();
   std::vector<std::string> apps;
   for (const Task& task : tasks_) {
     if (std::count(apps.begin(), apps.end(), task.appID) == 0) apps.push_back(task.appID);
@@ -55,7 +55,7 @@ std::vector<std::string> Tasks::Running() {
   return apps;
 }
 
-void Tasks::Reap() {
+void Tasks::Collect() {
   std::erase_if(tasks_, [](const Task& task) {
     return task.process > 0 && waitpid(task.process, nullptr, WNOHANG) != 0;
   });

@@ -17,7 +17,7 @@ namespace orvanta {
 // The apps that the host started and that have not ended.
 class Tasks {
  public:
-  // `onEnded` hears, on the GLib thread, that a process has ended; Running() then collects it.
+  // `onEnded` hears, on the GLib thread, that a process has ended; Collect() or Running() then collects it.
   Tasks(GLibThread& glib, std::function<void()> onEnded) : glib_(glib), onEnded_(std::move(onEnded)) {}
 
   // A sample app has no process, and runs until it is ended.
@@ -26,6 +26,8 @@ class Tasks {
   void End(const std::string& appID);
   // Each app once, in the order of starting.
   std::vector<std::string> Running();
+  // Collects the processes that have ended.
+  void Collect();
 
  private:
   struct SourceDestroy {
@@ -34,12 +36,10 @@ class Tasks {
   struct Task {
     std::string appID;
     pid_t process = 0;
-    // Readable once the process has ended. Only Reap() waits for the process, on the engine's thread.
+    // Readable once the process has ended. Only Collect() waits for the process, on the engine's thread.
     FileDescriptor ending;
     std::unique_ptr<GSource, SourceDestroy> watch;
   };
-  // Collects the processes that have ended.
-  void Reap();
   void Watch(Task& task);
 
   GLibThread& glib_;
