@@ -98,8 +98,8 @@ bool Engine::IsAsleep() const { return world_->IsAsleep(); }
 std::optional<double> Engine::NextWakeTime() const { return world_->NextWakeTime(); }
 void Engine::RequestRedraw() { world_->RequestRedraw(); }
 
-void Engine::RefreshImages() {
-  world_->textures.Refresh();
+void Engine::RefreshIcons() {
+  world_->textures.RefreshIcons();
   world_->RequestRedraw();
 }
 void Engine::Wake() { world_->Wake(); }

@@ -91,9 +91,9 @@ class Engine {
   // The clock time at which a sleeping engine next needs a frame; nothing when only input can wake it.
   std::optional<double> NextWakeTime() const;
   void RequestRedraw();
-  // The files behind images may have changed: every image in use finds and measures its file again, and one
-  // whose file was written anew is decoded anew.
-  void RefreshImages();
+  // The files behind system icons may have changed: every icon in use finds and measures its file again, and
+  // one whose file was written anew is decoded anew.
+  void RefreshIcons();
   // Runs frames again without drawing; for whatever reaches the application from outside the engine.
   void Wake();
   // Runs the task at the start of the next frame.

@@ -23,7 +23,8 @@ class Media {
 
   // Reads the header only; nothing when the file is no image.
   virtual std::optional<ImageSize> MeasureImage(const std::string& file) = 0;
-  // Reads the whole file, as drawing it would: "" when it can be drawn, else why not.
+  // Reads the whole file, as drawing it would: "" when it can be drawn, else why not (a picture larger than
+  // kLargestImageSide cannot).
   virtual std::string CheckImage(const std::string& file) = 0;
 
   // A family with an optional weight, as in "Roboto:bold". Any name that is not installed, or an empty

@@ -41,9 +41,11 @@ bool Paths::IsRelative(std::string_view path) {
   return !path.starts_with("*/") && !path.starts_with('/') && !path.starts_with(':');
 }
 
+bool Paths::NamesIcon(std::string_view path) const { return path.ends_with(kIconEnding) && iconResolver_; }
+
 std::optional<std::string> Paths::Resolve(std::string_view path, const std::string& sceneFile,
                                           std::string* why) const {
-  const bool isIcon = path.ends_with(kIconEnding) && iconResolver_;
+  const bool isIcon = NamesIcon(path);
   const std::string file =
       isIcon ? RealPath(iconResolver_(std::string(path.substr(0, path.size() - kIconEnding.size()))))
              : Locate(path, sceneFile);

@@ -24,6 +24,8 @@ class Paths {
   // A path that ends in ".icn" names a system icon. The resolver gets it without that ending when the icon is
   // first needed, and answers its file or "".
   void SetIconResolver(IconResolver resolver) { iconResolver_ = std::move(resolver); }
+  // Whether the resolver answers for the path.
+  bool NamesIcon(std::string_view path) const;
 
   // The real file behind a path, as seen from the scene document at `sceneFile` (real, or "" for none).
   // Nothing when there is no such file or the scene may not reach it; `why` then says which.

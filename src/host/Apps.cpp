@@ -2,13 +2,11 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "engine/Encoding.h"
 #include "engine/Media.h"
 #include "engine/Paths.h"
-#include "engine/Texture.h"
 #include "home/HomeAppConst.h"
 #include "home/HomeAppUtil.h"
 #include "host/DesktopEntries.h"
@@ -34,10 +32,13 @@ std::string PairsText(const std::vector<App>& apps) {
 
 Apps::Apps(HostContext& context, AppCatalog catalog) : context_(context), catalog_(std::move(catalog)) {
   if (!catalog_.Folders().empty()) {
-    watcher_.emplace(glib_, catalog_.Folders(), kQuietTime,
+    watcher_.emplace(glib_, FolderWatcher::Reach::kTrees, kQuietTime,
                      [this] { context_.mailbox.Post([this] { Rescan(); }); });
-    iconWatcher_.emplace(glib_, iconTheme_.Sources(), kQuietTime,
+    watcher_->Watch(catalog_.Folders());
+    iconWatcher_.emplace(glib_, FolderWatcher::Reach::kFolders, kQuietTime,
                          [this] { context_.mailbox.Post([this] { RefreshIcons(); }); });
+    // Finding the themes' folders reads their indexes, which the start need not wait for.
+    glib_.Post([this, theme = iconTheme_]() mutable { iconWatcher_->Watch(theme.Sources()); });
   }
   // What is missing now keeps its items: it may be on a disk that comes back.
   catalog_.Rescan(context_.profile.UninstalledSamples(), SessionBusRuns());
@@ -91,17 +92,16 @@ std::string Apps::SystemIconFile(const std::string& path) {
   return usable ? file : context_.engine.GetPaths().BundledRoot() + BundledIcon("default");
 }
 
-// A file that cannot be drawn would leave an empty place where the app's icon belongs.
+// A file that cannot be drawn would leave an empty place where the app's icon belongs. Finding that out costs
+// a decoding, so it is done again only for a file written anew, and told only when the answer changes.
 bool Apps::CanShow(const std::string& icon, const std::string& file) {
+  const FileStamp stamp = FileStamp::Of(file);
   const auto [known, isNew] = drawableIcons_.try_emplace(file);
-  if (!isNew) return known->second;
-  const std::optional<ImageSize> size = context_.engine.GetMedia().MeasureImage(file);
-  // The engine refuses such a picture; decoding it only to find that out would be slow.
-  const bool tooLarge = size && std::max(size->width, size->height) > kLargestImageSide;
-  const std::string fault = tooLarge ? Format("it is larger than %d pixels a side", kLargestImageSide)
-                                     : context_.engine.GetMedia().CheckImage(file);
-  known->second = fault.empty();
-  if (known->second) return true;
+  if (!isNew && known->second.stamp == stamp) return known->second.fault.empty();
+  const std::string fault = context_.engine.GetMedia().CheckImage(file);
+  const bool changed = isNew || fault != known->second.fault;
+  known->second = {stamp, fault};
+  if (fault.empty() || !changed) return fault.empty();
   std::string apps;
   for (const App& app : catalog_.Listed()) {
     if (!app.IsBundled() && app.icon == icon) apps += (apps.empty() ? "\"" : ", \"") + app.id + "\"";
@@ -116,8 +116,9 @@ bool Apps::CanShow(const std::string& icon, const std::string& file) {
 
 void Apps::RefreshIcons() {
   iconTheme_.Forget();
-  drawableIcons_.clear();
-  context_.engine.RefreshImages();
+  // Before the files are looked at again, so that nothing written meanwhile is missed.
+  if (iconWatcher_) iconWatcher_->Watch(iconTheme_.Sources());
+  context_.engine.RefreshIcons();
 }
 
 void Apps::Start(const std::string& id, Vec2 from) {
@@ -184,7 +185,8 @@ void Apps::Uninstall(const std::string& id) {
 }
 
 void Apps::Rescan() {
-  iconTheme_.Forget();
+  // A folder that was missing may be there now.
+  if (watcher_) watcher_->Watch(catalog_.Folders());
   const AppChanges changes = catalog_.Rescan(context_.profile.UninstalledSamples(), SessionBusRuns());
 
   std::vector<std::string> removed;

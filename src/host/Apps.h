@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/FileStamp.h"
 #include "host/AppCatalog.h"
 #include "host/FolderWatcher.h"
 #include "host/GLibThread.h"
@@ -63,8 +64,12 @@ class Apps {
   // The icon names behind the paths that were handed out. A name can hold anything, so a path is its index.
   std::vector<std::string> systemIcons_;
   std::unordered_map<std::string, std::size_t> systemIconIndexes_;
-  // By file, whether it can be drawn; found out once, since it costs a decoding.
-  std::unordered_map<std::string, bool> drawableIcons_;
+  // By file, why it cannot be drawn, or "" when it can.
+  struct Drawable {
+    FileStamp stamp;
+    std::string fault;
+  };
+  std::unordered_map<std::string, Drawable> drawableIcons_;
   std::optional<FolderWatcher> iconWatcher_;
   Tasks tasks_{glib_, [this] { context_.mailbox.Post([this] { OnTaskEnded(); }); }};
   std::optional<FolderWatcher> watcher_;

@@ -10,14 +10,21 @@
 
 namespace orvanta {
 
-// Reports, on the GLib thread, that something changed in some folders or in any folder below them, and that
-// they have been quiet since. The wait lets an upgrade delete a file and write it again without its app
-// counting as removed.
+// Reports, on the GLib thread, that something changed in some folders, or also in any folder below them, and
+// that they have been quiet since. The wait lets an upgrade delete a file and write it again without its app
+// counting as removed. Only folders that exist are watched: GLib would look for a missing one every few
+// seconds and so wake the program at rest. A named folder that comes later is watched from the next Watch.
 class FolderWatcher {
  public:
-  FolderWatcher(GLibThread& glib, const std::vector<std::string>& folders,
-                std::chrono::milliseconds quietTime, std::function<void()> onChanged);
+  enum class Reach { kFolders, kTrees };
+
+  FolderWatcher(GLibThread& glib, Reach reach, std::chrono::milliseconds quietTime,
+                std::function<void()> onChanged);
   ~FolderWatcher();
+
+  // From now on these and no others; those already watched stay so. Waits for the GLib thread, so that the
+  // caller may read the folders next without missing what is written meanwhile.
+  void Watch(const std::vector<std::string>& folders);
 
  private:
   struct Loop;

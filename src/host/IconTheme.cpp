@@ -107,19 +107,31 @@ std::string IconTheme::Find(const std::string& icon) {
 
 void IconTheme::Forget() {
   if (followsUser_) theme_ = UsersTheme();
+  themes_.clear();
   folders_.clear();
   found_.clear();
 }
 
-std::vector<std::string> IconTheme::Sources() const {
-  std::vector<std::string> sources = baseFolders_;
+// Not the folders below a theme's that it does not list: nothing there is ever read.
+std::vector<std::string> IconTheme::Sources() {
+  if (folders_.empty()) FindFolders();
+  std::vector<std::string> sources = folders_;
+  for (const std::string& theme : themes_) {
+    for (const std::string& base : baseFolders_) sources.push_back(base + "/" + theme);
+  }
   if (followsUser_) sources.push_back(SettingsFolder());
   return sources;
 }
 
-void IconTheme::AddTheme(const std::string& theme, std::vector<std::string>& visited) {
-  if (std::count(visited.begin(), visited.end(), theme) > 0) return;
-  visited.push_back(theme);
+void IconTheme::FindFolders() {
+  AddTheme(theme_);
+  AddTheme("hicolor");
+  folders_.insert(folders_.end(), baseFolders_.begin(), baseFolders_.end());
+}
+
+void IconTheme::AddTheme(const std::string& theme) {
+  if (std::count(themes_.begin(), themes_.end(), theme) > 0) return;
+  themes_.push_back(theme);
 
   KeyFile index;
   const auto load = [&](const std::string& base) { return index.Load(base + "/" + theme + "/index.theme"); };
@@ -130,17 +142,12 @@ void IconTheme::AddTheme(const std::string& theme, std::vector<std::string>& vis
       if (g_file_test(folder.c_str(), G_FILE_TEST_IS_DIR)) folders_.push_back(folder);
     }
   }
-  for (const std::string& parent : index.List("Icon Theme", "Inherits")) AddTheme(parent, visited);
+  for (const std::string& parent : index.List("Icon Theme", "Inherits")) AddTheme(parent);
 }
 
 std::string IconTheme::Search(const std::string& icon) {
   if (icon.front() == '/') return IsFile(icon) ? icon : "";
-  if (folders_.empty()) {
-    std::vector<std::string> visited;
-    AddTheme(theme_, visited);
-    AddTheme("hicolor", visited);
-    folders_.insert(folders_.end(), baseFolders_.begin(), baseFolders_.end());
-  }
+  if (folders_.empty()) FindFolders();
   for (const std::string& folder : folders_) {
     for (const char* suffix : kImageSuffixes) {
       // Some entries write the suffix themselves.

@@ -18,19 +18,21 @@ class IconTheme {
   std::string Find(const std::string& icon);
   // Makes the next look-up read the disk again, and the user's choice of theme too.
   void Forget();
-  // Where a change can change what Find answers: the folders searched, with the themes in them, and the
-  // user's settings.
-  std::vector<std::string> Sources() const;
+  // Where a change can change what Find answers: the folders searched, where a theme or a loose image may
+  // come or go, each theme's own folder with its index, and the folder of the user's settings. Some may be
+  // missing, and some named twice.
+  std::vector<std::string> Sources();
 
  private:
-  void AddTheme(const std::string& theme, std::vector<std::string>& visited);
+  void FindFolders();
+  void AddTheme(const std::string& theme);
   std::string Search(const std::string& icon);
 
   std::vector<std::string> baseFolders_;
   bool followsUser_ = false;
   std::string theme_;
   // Best first; filled at the first look-up.
-  std::vector<std::string> folders_;
+  std::vector<std::string> themes_, folders_;
   std::map<std::string, std::string> found_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "Spy.h"
 #include "engine/Encoding.h"
+#include "engine/Paths.h"
 
 namespace orvanta {
 namespace {
@@ -72,31 +73,45 @@ std::string PngOfSize(char side) {
   return std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0", 19) + side + std::string("\0\0\0", 3) + side;
 }
 
-TEST_F(SceneTest, ARefreshGivesAFileWrittenAnewANewImageAndKeepsTheOthers) {
+TEST_F(SceneTest, ARefreshGivesAnIconWrittenAnewANewImageAndKeepsTheOthers) {
   const std::string changing = files.Write("changing.png", PngOfSize(8));
   files.Write("same.png", PngOfSize(4));
+  files.Write("art.png", PngOfSize(2));
+  engine.GetPaths().SetIconResolver(
+      [&](const std::string& icon) { return files.path() + "/" + icon + ".png"; });
   LoadPage(
-      "<layer name='a' image='changing.png'/><layer name='b' image='changing.png'/>"
-      "<layer name='c' image='same.png'/>");
+      "<layer name='a' image='changing.icn'/><layer name='b' image='changing.icn'/>"
+      "<layer name='c' image='same.icn'/><layer name='d' image='art.png'/><layer size='50' "
+      "image='gone.icn'/>");
   const auto images = [&] {
     std::vector<const ImageFile*> drawn;
     for (const DrawItem& item : Draw().items) drawn.push_back(item.image);
     return drawn;
   };
   const std::vector<const ImageFile*> before = images();
-  ASSERT_EQ(before.size(), 3u);
+  ASSERT_EQ(before.size(), 4u);
+  EXPECT_EQ(TakeLog("cannot use image \"gone.icn\": no such file"), 1);
 
-  // As an upgrade writes it: a new file in the old one's place.
+  // As an upgrade writes it: a new file in the old one's place. A theme's own picture is not looked at again,
+  // and an icon that is still missing is not logged again.
   std::filesystem::remove(changing);
   files.Write("changing.png", PngOfSize(16));
+  files.Write("art.png", PngOfSize(32));
   EXPECT_EQ(Find("a").GetTextureWidth(), 8);
-  engine.RefreshImages();
+  engine.RefreshIcons();
   EXPECT_EQ(Find("a").GetTextureWidth(), 16);
   EXPECT_EQ(Find("b").GetTextureWidth(), 16);
+  EXPECT_EQ(Find("d").GetTextureWidth(), 2);
   const std::vector<const ImageFile*> after = images();
+  ASSERT_EQ(after.size(), 4u);
   EXPECT_EQ(after[0], after[1]);
   EXPECT_EQ(after[2], before[2]);
-  EXPECT_EQ(engine.GetStats().textures, 2);
+  EXPECT_EQ(after[3], before[3]);
+  EXPECT_EQ(engine.GetStats().textures, 3);
+
+  files.Write("gone.png", PngOfSize(4));
+  engine.RefreshIcons();
+  EXPECT_EQ(images().size(), 5u);
 }
 
 TEST_F(SceneTest, ShowComesOnceAFrameAfterTheLoadAlsoInsideAnInlineLayer) {

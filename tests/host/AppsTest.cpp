@@ -250,10 +250,10 @@ TEST_F(AppsTest, ASystemIconReachesTheEngineAndAMissingOrBrokenOneGivesTheDefaul
                     " cannot be drawn: it is larger than 4096 pixels a side"),
             1);
 
-  // Mended by an upgrade that leaves the entry as it was.
-  files.Write("cut.png", good);
-  EXPECT_THAT(file("cut"), testing::EndsWith("/default.png"));
+  // Not told again while the file stays as it is, and seen as soon as an upgrade mends it.
   host().apps.Rescan();
+  EXPECT_THAT(file("cut"), testing::EndsWith("/default.png"));
+  files.Write("cut.png", good);
   EXPECT_EQ(file("cut"), cut);
 }
 
@@ -340,6 +340,26 @@ TEST(IconTheme, PrefersTheThemeThenItsParentsAndTheSizeThatNeedsNoEnlarging) {
   };
   IconTheme theme({base.path()}, "mine");
   for (const auto& [icon, file] : cases) EXPECT_EQ(theme.Find(icon), file);
+}
+
+// A folder that no theme lists is never read, and watching it would cost the user's budget of watches.
+TEST(IconTheme, NamesAsSourcesOnlyTheFoldersThatItReads) {
+  const TemporaryFolder base;
+  base.Write("mine/index.theme",
+             "[Icon Theme]\nInherits=parent\nDirectories=48,gone\n[48]\nSize=48\n[gone]\nSize=8\n");
+  base.Write("mine/48/a.png", "");
+  base.Write("mine/unlisted/b.png", "");
+  base.Write("other/index.theme", "[Icon Theme]\nDirectories=48\n[48]\nSize=48\n");
+  base.Write("other/48/c.png", "");
+  IconTheme theme({base.path()}, "mine");
+  const std::vector<std::string> sources = theme.Sources();
+  const auto named = [&](const std::string& folder) {
+    return std::count(sources.begin(), sources.end(), base.path() + folder) > 0;
+  };
+  for (const char* folder : {"", "/mine", "/mine/48", "/parent", "/hicolor"})
+    EXPECT_TRUE(named(folder)) << folder;
+  for (const char* folder : {"/mine/unlisted", "/mine/gone", "/other", "/other/48"})
+    EXPECT_FALSE(named(folder)) << folder;
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/Log.h"
 #include "engine/Paths.h"
+#include "engine/Texture.h"
 #include "framework/Framework.h"
 
 namespace orvanta {
@@ -32,7 +34,10 @@ std::optional<ImageSize> FakeMedia::MeasureImage(const std::string& file) {
 }
 
 std::string FakeMedia::CheckImage(const std::string& file) {
-  if (!MeasureImage(file)) return "it is not an image";
+  const std::optional<ImageSize> size = MeasureImage(file);
+  if (!size) return "it is not an image";
+  if (std::max(size->width, size->height) > kLargestImageSide)
+    return Format("it is larger than %d pixels a side", kLargestImageSide);
   std::ostringstream content;
   content << std::ifstream(file, std::ios::binary).rdbuf();
   return content.str().ends_with(std::string_view("IEND\xae\x42\x60\x82")) ? "" : "it is cut off";

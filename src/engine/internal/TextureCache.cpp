@@ -1,8 +1,7 @@
 #include "engine/internal/TextureCache.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
+#include <utility>
 
 #include "engine/Media.h"
 #include "engine/internal/World.h"
@@ -40,16 +39,19 @@ void TextureCache::Look(TextureSource& source) {
     source.tooLarge = true;
     source.image.reset();
   }
-  if (source.image) return;
+  const std::string before = std::exchange(source.fault, source.image ? "" : why);
+  if (source.image || source.fault == before) return;
   world_.log.Print(Format("Error: %s:%d: cannot use image \"%s\": %s", source.sceneFile.c_str(), source.line,
                           source.path.c_str(), why.c_str()));
 }
 
-void TextureCache::Refresh() {
-  // A resolver may name textures of its own meanwhile.
+void TextureCache::RefreshIcons() {
+  // A resolver may name textures of its own meanwhile. The other files belong to the themes, which change
+  // only with an upgrade of the program.
   std::vector<std::shared_ptr<TextureSource>> looked;
   for (const auto& [key, slot] : sources_) {
-    if (auto source = slot.lock(); source && source->looked) looked.push_back(std::move(source));
+    auto source = slot.lock();
+    if (source && source->looked && world_.paths.NamesIcon(source->path)) looked.push_back(std::move(source));
   }
   for (const std::shared_ptr<TextureSource>& source : looked) {
     // Held meanwhile, so that the other users of an unchanged file keep sharing it.
@@ -59,18 +61,9 @@ void TextureCache::Refresh() {
   }
 }
 
-TextureCache::Stamp TextureCache::StampOf(const std::string& file) {
-  struct stat status {};
-  if (stat(file.c_str(), &status) != 0) return {};
-  return {.device = status.st_dev,
-          .inode = status.st_ino,
-          .size = static_cast<std::uint64_t>(status.st_size),
-          .changed = status.st_ctim.tv_sec * 1'000'000'000LL + status.st_ctim.tv_nsec};
-}
-
 std::shared_ptr<const ImageFile> TextureCache::Measure(const std::string& file) {
   Measured& measured = images_[file];
-  const Stamp stamp = StampOf(file);
+  const FileStamp stamp = FileStamp::Of(file);
   if (auto known = measured.image.lock(); known && measured.stamp == stamp) return known;
   const std::optional<ImageSize> size = world_.media.MeasureImage(file);
   if (!size || size->width <= 0 || size->height <= 0) return nullptr;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
 
 #include "engine/DrawList.h"
+#include "engine/FileStamp.h"
 #include "engine/Texture.h"
 
 namespace orvanta {
@@ -24,6 +24,8 @@ struct TextureSource {
   bool looked = false;
   bool tooLarge = false;
   std::shared_ptr<const ImageFile> image;
+  // Why the file was refused when it was last looked at; a refusal is logged only when this changes.
+  std::string fault;
 
   // Null, and one line in the log, when the file cannot be used.
   const ImageFile* Image();
@@ -38,23 +40,16 @@ class TextureCache {
   Texture Get(const Scene& scene, const std::string& path, int line);
   void Look(TextureSource& source);
   int CountImages() const;
-  // Finds and measures the file of every texture in use again. A file that is unchanged keeps its image, and
-  // with it the pixels that a renderer decoded.
-  void Refresh();
+  // Finds and measures the file of every system icon in use again. A file that is unchanged keeps its image,
+  // and with it the pixels that a renderer decoded.
+  void RefreshIcons();
 
  private:
-  // Tells a file written anew from the one that was measured, even when an upgrade keeps its time and size.
-  struct Stamp {
-    std::uint64_t device = 0, inode = 0, size = 0;
-    std::int64_t changed = 0;  // in nanoseconds
-    bool operator==(const Stamp&) const = default;
-  };
   struct Measured {
     std::weak_ptr<const ImageFile> image;
-    Stamp stamp;
+    FileStamp stamp;
   };
 
-  static Stamp StampOf(const std::string& file);
   std::shared_ptr<const ImageFile> Measure(const std::string& file);
   void ForgetUnused();
 
