@@ -37,8 +37,6 @@ Apps::Apps(HostContext& context, AppCatalog catalog) : context_(context), catalo
     watcher_->Watch(catalog_.Folders());
     iconWatcher_.emplace(glib_, FolderWatcher::Reach::kFolders, kQuietTime,
                          [this] { context_.mailbox.Post([this] { RefreshIcons(); }); });
-    // Finding the themes' folders reads their indexes, which the start need not wait for.
-    glib_.Post([this, theme = iconTheme_]() mutable { iconWatcher_->Watch(theme.Sources()); });
   }
   // What is missing now keeps its items: it may be on a disk that comes back.
   catalog_.Rescan(context_.profile.UninstalledSamples(), SessionBusRuns());
@@ -87,7 +85,14 @@ std::string Apps::SystemIconFile(const std::string& path) {
   if (!path.starts_with(kSystemIconPrefix)) return "";
   const std::size_t index = std::strtoul(path.c_str() + kSystemIconPrefix.size(), nullptr, 10);
   if (index >= systemIcons_.size()) return "";
-  const std::string file = iconTheme_.Find(systemIcons_[index]);
+  const std::string& icon = systemIcons_[index];
+  // The themes' folders are read, and watched, only once an icon is looked up in them: entries that name
+  // their pictures' files need neither.
+  if (iconWatcher_ && !themesWatched_ && !IconTheme::IsFile(icon)) {
+    iconWatcher_->Watch(iconTheme_.Sources());
+    themesWatched_ = true;
+  }
+  const std::string file = iconTheme_.Find(icon);
   const bool usable = !file.empty() && CanShow(systemIcons_[index], file);
   return usable ? file : context_.engine.GetPaths().BundledRoot() + BundledIcon("default");
 }
@@ -116,8 +121,8 @@ bool Apps::CanShow(const std::string& icon, const std::string& file) {
 
 void Apps::RefreshIcons() {
   iconTheme_.Forget();
-  // Before the files are looked at again, so that nothing written meanwhile is missed.
-  if (iconWatcher_) iconWatcher_->Watch(iconTheme_.Sources());
+  // Watched anew before the files are looked at again, so that nothing written meanwhile is missed.
+  themesWatched_ = false;
   context_.engine.RefreshIcons();
 }
 

@@ -71,6 +71,7 @@ class Apps {
   };
   std::unordered_map<std::string, Drawable> drawableIcons_;
   std::optional<FolderWatcher> iconWatcher_;
+  bool themesWatched_ = false;
   Tasks tasks_{glib_, [this] { context_.mailbox.Post([this] { OnTaskEnded(); }); }};
   std::optional<FolderWatcher> watcher_;
 };

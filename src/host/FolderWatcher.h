@@ -12,8 +12,8 @@ namespace orvanta {
 
 // Reports, on the GLib thread, that something changed in some folders, or also in any folder below them, and
 // that they have been quiet since. The wait lets an upgrade delete a file and write it again without its app
-// counting as removed. Only folders that exist are watched: GLib would look for a missing one every few
-// seconds and so wake the program at rest. A named folder that comes later is watched from the next Watch.
+// counting as removed. Only folders that exist can be watched, and a missing one is not looked for, which
+// would wake the program at rest: a named folder that comes later is watched from the next Watch.
 class FolderWatcher {
  public:
   enum class Reach { kFolders, kTrees };

@@ -38,7 +38,7 @@ class KeyFile {
   std::unique_ptr<GKeyFile, decltype(&g_key_file_unref)> file_{g_key_file_new(), g_key_file_unref};
 };
 
-bool IsFile(const std::string& path) { return g_file_test(path.c_str(), G_FILE_TEST_IS_REGULAR); }
+bool IsRegularFile(const std::string& path) { return g_file_test(path.c_str(), G_FILE_TEST_IS_REGULAR); }
 
 // The user's own folder comes first, as it always has on the desktop.
 std::vector<std::string> SystemBaseFolders() {
@@ -146,13 +146,13 @@ void IconTheme::AddTheme(const std::string& theme) {
 }
 
 std::string IconTheme::Search(const std::string& icon) {
-  if (icon.front() == '/') return IsFile(icon) ? icon : "";
+  if (IsFile(icon)) return IsRegularFile(icon) ? icon : "";
   if (folders_.empty()) FindFolders();
   for (const std::string& folder : folders_) {
     for (const char* suffix : kImageSuffixes) {
       // Some entries write the suffix themselves.
       const std::string file = folder + "/" + icon + (icon.ends_with(suffix) ? "" : suffix);
-      if (IsFile(file)) return file;
+      if (IsRegularFile(file)) return file;
     }
   }
   return "";

@@ -16,6 +16,8 @@ class IconTheme {
 
   // "" when there is none. An absolute path stands for itself.
   std::string Find(const std::string& icon);
+  // Whether Find takes the icon for a file of its own rather than a name to look up.
+  static bool IsFile(const std::string& icon) { return icon.starts_with('/'); }
   // Makes the next look-up read the disk again, and the user's choice of theme too.
   void Forget();
   // Where a change can change what Find answers: the folders searched, where a theme or a loose image may
