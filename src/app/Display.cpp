@@ -63,9 +63,9 @@ void Display::Open() {
   renderer_ = std::make_unique<GlRenderer>(fonts_, engine_.GetLog());
 }
 
-// Twice the size of a task bar's icon, so that a switcher's larger one is sharp too.
+// A task bar's size: a window keeps its icon, in more than one copy, for as long as it is open.
 void Display::ShowIcon() {
-  const std::string file = engine_.GetPaths().BundledRoot() + "/host/images/orvanta@2x.png";
+  const std::string file = engine_.GetPaths().BundledRoot() + "/host/images/orvanta.png";
   try {
     const std::optional<ImageSize> size = ReadImageSize(file);
     if (!size) throw std::runtime_error(file + " is not an image");

@@ -14,8 +14,8 @@ struct App {
   // The desktop entry and its command line; both "" for an app of our own.
   std::string entryFile;
   std::string command;
-  // The name on the session bus that starts the app, when its entry asks to be started so; else "".
-  std::string busName;
+  // Its entry asks to be started by the session bus, where the ID is the app's name.
+  bool busActivatable = false;
 
   bool IsBundled() const { return entryFile.empty(); }
   bool operator==(const App&) const = default;

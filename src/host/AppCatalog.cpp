@@ -15,14 +15,16 @@ const App* FindIn(const std::vector<App>& apps, const std::string& id) {
   return found == apps.end() ? nullptr : &*found;
 }
 
-std::vector<App> InNameOrder(const std::vector<App>& apps) {
-  std::map<std::pair<std::string, std::string>, const App*> order;
-  for (const App& app : apps) {
+// Moved, not copied: with thousands of entries a second copy of the list is the start's largest allocation.
+std::vector<App> InNameOrder(std::vector<App> apps) {
+  std::map<std::pair<std::string, std::string>, App*> order;
+  for (App& app : apps) {
     const std::string folded = TakeText(g_utf8_casefold(app.name.c_str(), -1));
     order[{TakeText(g_utf8_normalize(folded.c_str(), -1, G_NORMALIZE_NFD)), app.id}] = &app;
   }
   std::vector<App> sorted;
-  for (const auto& [key, app] : order) sorted.push_back(*app);
+  sorted.reserve(order.size());
+  for (const auto& [key, app] : order) sorted.push_back(std::move(*app));
   return sorted;
 }
 
@@ -53,7 +55,7 @@ AppChanges AppCatalog::Rescan(const std::vector<std::string>& uninstalledSamples
     const bool uninstalled = std::count(uninstalledSamples.begin(), uninstalledSamples.end(), sample.id) > 0;
     if (!uninstalled && !FindIn(apps, sample.id)) apps.push_back(std::move(sample));
   }
-  apps = InNameOrder(apps);
+  apps = InNameOrder(std::move(apps));
   AppChanges changes = Compare(listed_, apps);
   listed_ = std::move(apps);
   places_.clear();

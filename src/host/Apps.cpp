@@ -134,7 +134,7 @@ void Apps::Start(const std::string& id, Vec2 from) {
     tasks_.Add(app->id);
     context_.screen.OpenCard(*app, LargeIcon(IconOf(id)), from);
     if (homeWasInFront) context_.mailbox.Post([this] { context_.Signal(AGENT_PAUSE); });
-  } else if (!app->busName.empty() && SessionBusRuns()) {
+  } else if (app->busActivatable && SessionBusRuns()) {
     Activate(*app);
   } else {
     Spawn(*app);
@@ -159,7 +159,7 @@ void Apps::Activate(const App& app) {
       Spawn(app);
     });
   };
-  glib_.Post([app, answered] { ActivateOnSessionBus(app.busName, answered); });
+  glib_.Post([app, answered] { ActivateOnSessionBus(app.id, answered); });
 }
 
 // The home counts its tasks now rather than at its next look.

@@ -30,9 +30,9 @@ std::vector<fs::path> EntryFilesIn(const std::string& folder) {
 constexpr const char* kApplicationInterface = "org.freedesktop.Application";
 
 // The bus name is the ID, which then must be a well-known name.
-std::string BusNameOf(GDesktopAppInfo* entry, const std::string& id) {
+bool IsBusActivatable(GDesktopAppInfo* entry, const std::string& id) {
   const bool asked = g_desktop_app_info_get_boolean(entry, G_KEY_FILE_DESKTOP_KEY_DBUS_ACTIVATABLE);
-  return asked && g_dbus_is_name(id.c_str()) && !g_dbus_is_unique_name(id.c_str()) ? id : "";
+  return asked && g_dbus_is_name(id.c_str()) && !g_dbus_is_unique_name(id.c_str());
 }
 
 std::optional<App> ReadEntry(const std::string& id, const fs::path& file, bool withSessionBus) {
@@ -46,8 +46,8 @@ std::optional<App> ReadEntry(const std::string& id, const fs::path& file, bool w
           .icon = TakeText(g_desktop_app_info_get_string(entry.get(), G_KEY_FILE_DESKTOP_KEY_ICON)),
           .entryFile = file,
           .command = BorrowText(g_app_info_get_commandline(info)),
-          .busName = BusNameOf(entry.get(), id)};
-  if (app.command.empty() && (app.busName.empty() || !withSessionBus)) return std::nullopt;
+          .busActivatable = IsBusActivatable(entry.get(), id)};
+  if (app.command.empty() && (!app.busActivatable || !withSessionBus)) return std::nullopt;
   if (app.name.empty()) app.name = id;
   return app;
 }

@@ -100,7 +100,7 @@ class FirstWindowTest(driver.TestCase):
 
         icon = subprocess.run(["xprop", "-id", window, "_NET_WM_ICON"], env=server.environment, check=True,
                               capture_output=True, text=True).stdout
-        self.assertIn("Icon (128 x 128)", icon)
+        self.assertIn("Icon (64 x 64)", icon)
 
 
 driver.main()
