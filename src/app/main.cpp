@@ -65,6 +65,8 @@ int main(int argc, char** argv) {
   // Decoded icons and their scaled copies are tens of kilobytes and short-lived. Left in the heap between the
   // long-lived objects, they would keep pages that scrolling a long list never gives back.
   mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+  // The few other threads allocate little, and a heap of their own each would keep pages for it.
+  mallopt(M_ARENA_MAX, 1);
 #endif
   try {
     Options options;
