@@ -124,9 +124,9 @@ void Focus::Tapped(const LayerRef& layer) {
   }
 }
 
-bool Focus::Asleep() const {
-  return layer_.IsShown() && !layer_.GetEnable() && layer_.node()->Handles(ON_CHAR);
-}
+bool Focus::HoldsTextLayer() const { return layer_.IsShown() && layer_.node()->Handles(ON_CHAR); }
+
+bool Focus::Asleep() const { return HoldsTextLayer() && !layer_.GetEnable(); }
 
 LayerRef Focus::Receiver() const {
   return layer_.IsShown() ? layer_ : world_.engine.GetMainScene().GetCurrentPage();
@@ -202,9 +202,7 @@ void Focus::KeyDown(int key) {
 
 void Focus::KeyUp(int key) { world_.Bubble(Receiver(), ON_KEY_UP, {.number = key}); }
 
-bool Focus::TakesText() const {
-  return layer_.IsShown() && layer_.GetEnable() && layer_.node()->Handles(ON_CHAR);
-}
+bool Focus::TakesText() const { return HoldsTextLayer() && layer_.GetEnable(); }
 
 void Focus::Type(const std::string& text) {
   const MessageArgs args{.text = text};

@@ -42,6 +42,8 @@ class Focus {
  private:
   // The focused layer while it shows, else the main page.
   LayerRef Receiver() const;
+  // A shown text layer has the focus, enabled or not.
+  bool HoldsTextLayer() const;
   // A disabled text layer with the focus.
   bool Asleep() const;
   std::vector<LayerRef> Focusable() const;
