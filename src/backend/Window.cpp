@@ -1,6 +1,7 @@
 #include "backend/Window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <dlfcn.h>
 #include <link.h>
 
@@ -19,6 +20,9 @@ constexpr char kOffScreenDriver[] = "offscreen";
 constexpr double kLongestWait = 3'600'000;
 // The least share of the screen's size that the window shrinks to.
 constexpr float kSmallestScale = 0.25f;
+// In milliseconds: how long after it shows a window may still be framed, and how often to look until then.
+constexpr double kFramePatience = 2000;
+constexpr double kFrameLook = 20;
 
 unsigned ChooseVideo(Window::Kind kind) {
   if (kind == Window::Kind::kOffScreen) {
@@ -60,24 +64,44 @@ SDL_Window* Open(Window::Kind kind, Vec2 size) {
     return SDL_CreateWindow("Orvanta", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                             static_cast<int>(size.x), static_cast<int>(size.y), kFlags);
   }
-  // The frame is known only once the window shows, so this first guess leaves it out.
+  // The frame is known only once the window is framed, so this first guess leaves it out.
   const DesktopRect place = PlaceWindow(size, *area, {});
   return SDL_CreateWindow("Orvanta", place.x, place.y, place.width, place.height, kFlags);
 }
 
-// Now that the window manager has framed the window, the frame must fit on the screen too.
-void FitFrame(SDL_Window* window, Vec2 size) {
-  const std::optional<DesktopRect> area = UsableArea(SDL_GetWindowDisplayIndex(window));
+WindowFrame ReportedFrame(SDL_Window* window) {
   WindowFrame frame;
-  if (!area || SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0)
+  if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return {};
+  return frame;
+}
+
+// SDL would wait for the window manager to carry out each of a resize and a move. One request, that nothing
+// waits for, keeps the engine's thread going; the window's size comes back as an event, as a user's does.
+void MoveAndResize(SDL_Window* window, const DesktopRect& place, const WindowFrame& frame) {
+#ifdef SDL_VIDEO_DRIVER_X11
+  SDL_SysWMinfo system;
+  SDL_VERSION(&system.version);
+  if (SDL_GetWindowWMInfo(window, &system) && system.subsystem == SDL_SYSWM_X11) {
+    // The window manager places a framed window by its frame's corner.
+    XMoveResizeWindow(system.info.x11.display, system.info.x11.window, place.x - frame.left,
+                      place.y - frame.top, place.width, place.height);
+    XFlush(system.info.x11.display);
     return;
+  }
+#endif
+  SDL_SetWindowSize(window, place.width, place.height);
+  SDL_SetWindowPosition(window, place.x, place.y);
+}
+
+// Now that the window manager has framed the window, the frame must fit on the screen too.
+void FitFrame(SDL_Window* window, Vec2 size, const WindowFrame& frame) {
+  const std::optional<DesktopRect> area = UsableArea(SDL_GetWindowDisplayIndex(window));
+  if (!area) return;
   const DesktopRect place = PlaceWindow(size, *area, frame);
   int width = 0, height = 0, x = 0, y = 0;
   SDL_GetWindowSize(window, &width, &height);
   SDL_GetWindowPosition(window, &x, &y);
-  if (DesktopRect{x, y, width, height} == place) return;
-  SDL_SetWindowSize(window, place.width, place.height);
-  SDL_SetWindowPosition(window, place.x, place.y);
+  if (DesktopRect{x, y, width, height} != place) MoveAndResize(window, place, frame);
 }
 
 // Mesa keeps some memory for good. Were it unloaded with the window, a leak checker would find that memory
@@ -114,6 +138,17 @@ DesktopRect PlaceWindow(Vec2 size, const DesktopRect& area, const WindowFrame& f
           area.y + (area.height - outerHeight) / 2 + frame.top, width, height};
 }
 
+std::optional<WindowFrame> FirstFit::Take(const WindowFrame& reported, double now) {
+  if (!deadline_) return std::nullopt;
+  if (now >= *deadline_) {
+    deadline_.reset();
+    return std::nullopt;
+  }
+  if (reported == WindowFrame{}) return std::nullopt;
+  deadline_.reset();
+  return reported;
+}
+
 Window::Preparation::Preparation() : video_(ChooseVideo(Kind::kDesktop)) {
   ChooseContext(Kind::kDesktop);
   // A failure shows again, with its reason, when the window opens.
@@ -128,12 +163,13 @@ Window::Preparation::~Preparation() {
 
 Window::Window(Kind kind, Vec2 size)
     : video_(ChooseVideo(kind)),
+      size_(size),
       window_(Open(kind, size), SDL_DestroyWindow),
-      context_(window_ ? SDL_GL_CreateContext(window_.get()) : nullptr, SDL_GL_DeleteContext) {
+      context_(window_ ? SDL_GL_CreateContext(window_.get()) : nullptr, SDL_GL_DeleteContext),
+      firstFit_(kind == Kind::kDesktop ? std::optional(SDL_GetTicks64() + kFramePatience) : std::nullopt) {
   if (!context_) throw std::runtime_error(Format("cannot draw with OpenGL ES 3: %s", SDL_GetError()));
   KeepDriverLoaded();
   SDL_SetWindowMinimumSize(window_.get(), kScreenWidth * kSmallestScale, kScreenHeight * kSmallestScale);
-  if (kind == Kind::kDesktop) FitFrame(window_.get(), size);
   SDL_GL_SetSwapInterval(1);
   SetTextInput(false);
 }
@@ -157,12 +193,23 @@ Viewport Window::GetViewport() const { return Measure(window_.get(), SDL_GL_GetD
 void Window::Present() { SDL_GL_SwapWindow(window_.get()); }
 
 void Window::DeliverEvents(InputTranslator& input, std::optional<double> patience) {
+  // Being framed sends no event of its own.
+  if (firstFit_.IsPending()) patience = std::min(patience.value_or(kFrameLook), kFrameLook);
   const int timeout = patience ? static_cast<int>(std::ceil(std::clamp(*patience, 0., kLongestWait))) : -1;
   SDL_Event event;
-  if (!SDL_WaitEventTimeout(&event, timeout)) return;
-  do {
-    input.Translate(event, Measure(window_.get(), SDL_GetWindowSize));
-  } while (SDL_PollEvent(&event));
+  if (SDL_WaitEventTimeout(&event, timeout)) {
+    do {
+      input.Translate(event, Measure(window_.get(), SDL_GetWindowSize));
+    } while (SDL_PollEvent(&event));
+  }
+  FitOnceFramed();
+}
+
+void Window::FitOnceFramed() {
+  if (!firstFit_.IsPending()) return;
+  const std::optional<WindowFrame> frame =
+      firstFit_.Take(ReportedFrame(window_.get()), static_cast<double>(SDL_GetTicks64()));
+  if (frame) FitFrame(window_.get(), size_, *frame);
 }
 
 void Window::Wake() {

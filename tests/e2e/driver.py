@@ -1,11 +1,14 @@
 """Drives the program that $ORVANTA names through its script language, as a user would."""
 
+import ctypes
+import ctypes.util
 import json
 import os
 import pathlib
 import struct
 import subprocess
 import tempfile
+import time
 import unittest
 
 PROGRAM = pathlib.Path(os.environ["ORVANTA"]).resolve()
@@ -89,6 +92,90 @@ class XServer:
             header, stride, colours = fields[0], fields[12], fields[19]
             dump.seek(header + 12 * colours + y * stride + 4 * x)
             return int.from_bytes(dump.read(3), "little")
+
+
+def root_property(environment, name):
+    """The numbers of a property of the root window; empty while it is unset."""
+    line = subprocess.run(["xprop", "-root", name], env=environment, check=True, capture_output=True,
+                          text=True).stdout
+    return [int(number) for number in line.partition("=")[2].split(",") if number.strip()]
+
+
+def wait_for(condition, what):
+    deadline = time.monotonic() + 30
+    while not condition():
+        assert time.monotonic() < deadline, f"{what} never happened"
+        time.sleep(0.05)
+
+
+class WindowManager:
+    """A real window manager on an XServer, with a session bus of its own, for the length of a `with`."""
+
+    def __init__(self, server, folder):
+        environment = {**server.environment, "XDG_CONFIG_HOME": str(folder / "config"),
+                       "XDG_CACHE_HOME": str(folder / "cache"), "NO_AT_BRIDGE": "1"}
+        self._bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address"],
+                                     stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
+                                     env=environment)
+        environment["DBUS_SESSION_BUS_ADDRESS"] = self._bus.stdout.readline().strip()
+        self._process = subprocess.Popen(["xfwm4", "--compositor=off"], env=environment,
+                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_for(lambda: root_property(server.environment, "_NET_WORKAREA"), "the window manager's start")
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        for process in (self._process, self._bus):
+            process.terminate()
+            process.communicate()
+
+
+class Panel:
+    """A dock along the bottom of the screen that the window manager keeps out of the work area, for the
+    length of a `with`."""
+
+    def __init__(self, server, width, height, thickness):
+        x11 = self._x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x11.XDefaultRootWindow.restype = ctypes.c_ulong
+        x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x11.XCreateSimpleWindow.restype = ctypes.c_ulong
+        x11.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong, *[ctypes.c_int] * 2,
+                                            *[ctypes.c_uint] * 3, *[ctypes.c_ulong] * 2]
+        x11.XInternAtom.restype = ctypes.c_ulong
+        x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        x11.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong,
+                                        ctypes.c_int, ctypes.c_int, ctypes.c_void_p, ctypes.c_int]
+        x11.XMapWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        x11.XFlush.argtypes = x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self._display = x11.XOpenDisplay(server.environment["DISPLAY"].encode())
+        window = x11.XCreateSimpleWindow(self._display, x11.XDefaultRootWindow(self._display), 0,
+                                         height - thickness, width, thickness, 0, 0, 0x404040)
+
+        def put(name, kind, *values):
+            # Format 32 takes C longs.
+            numbers = (ctypes.c_long * len(values))(*values)
+            x11.XChangeProperty(self._display, window, self._atom(name), self._atom(kind), 32, 0, numbers,
+                                len(values))
+
+        put("_NET_WM_WINDOW_TYPE", "ATOM", self._atom("_NET_WM_WINDOW_TYPE_DOCK"))
+        put("_NET_WM_STRUT", "CARDINAL", 0, 0, 0, thickness)
+        put("_NET_WM_STRUT_PARTIAL", "CARDINAL", 0, 0, 0, thickness, 0, 0, 0, 0, 0, 0, 0, width - 1)
+        x11.XMapWindow(self._display, window)
+        x11.XFlush(self._display)
+        wait_for(lambda: root_property(server.environment, "_NET_WORKAREA")[3:4] == [height - thickness],
+                 "the panel's work area")
+
+    def _atom(self, name):
+        return self._x11.XInternAtom(self._display, name.encode(), 0)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self._x11.XCloseDisplay(self._display)
 
 
 class TestCase(unittest.TestCase):

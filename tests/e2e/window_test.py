@@ -81,26 +81,93 @@ class WindowTest(driver.TestCase):
         self.until(lambda: self.app.find(text="Theme"))
 
 
+def output(environment, *command):
+    return subprocess.run(command, env=environment, check=True, capture_output=True, text=True).stdout
+
+
+def find_window(environment):
+    return output(environment, "xdotool", "search", "--name", "Orvanta").split()[0]
+
+
+def geometry(environment, window):
+    """Left, top, width and height of the window's inside, on the screen."""
+    info = output(environment, "xwininfo", "-id", window)
+    field = {key.strip(): int(value) for key, value in re.findall(r"^ *(.+?): +(-?\d+)$", info, re.M)}
+    return (field["Absolute upper-left X"], field["Absolute upper-left Y"], field["Width"], field["Height"])
+
+
 class FirstWindowTest(driver.TestCase):
     """A laptop's screen, lower than the window would be, with nothing to place or frame the window."""
 
     def test_the_first_window_fits_the_screen_in_its_shape_and_shows_the_icon(self):
         server = self.enterContext(driver.XServer(self.folder, 1366, 768))
         self.start(environment=server.environment).do("settle")
-        window = subprocess.run(["xdotool", "search", "--name", "Orvanta"], env=server.environment, check=True,
-                                capture_output=True, text=True).stdout.split()[0]
-        info = subprocess.run(["xwininfo", "-id", window], env=server.environment, check=True,
-                              capture_output=True, text=True).stdout
-        field = {key.strip(): int(value) for key, value in re.findall(r"^ *(.+?): +(-?\d+)$", info, re.M)}
-        left, top = field["Absolute upper-left X"], field["Absolute upper-left Y"]
-        width, height = field["Width"], field["Height"]
+        window = find_window(server.environment)
+        left, top, width, height = geometry(server.environment, window)
         self.assertEqual((top, height), (0, 768))
         self.assertAlmostEqual(width, 768 * 3 / 5, delta=1)
         self.assertAlmostEqual(left + width / 2, 1366 / 2, delta=1)
 
-        icon = subprocess.run(["xprop", "-id", window, "_NET_WM_ICON"], env=server.environment, check=True,
-                              capture_output=True, text=True).stdout
-        self.assertIn("Icon (64 x 64)", icon)
+        self.assertIn("Icon (64 x 64)", output(server.environment, "xprop", "-id", window, "_NET_WM_ICON"))
+
+
+class FramedWindowTest(driver.TestCase):
+    """The same screen under a real window manager, which frames the window only after it shows."""
+
+    SCREEN = 1366, 768
+
+    def open(self, panel=0):
+        server = self.server = self.enterContext(driver.XServer(self.folder, *self.SCREEN))
+        self.enterContext(driver.WindowManager(server, self.folder))
+        if panel:
+            self.enterContext(driver.Panel(server, *self.SCREEN, panel))
+        self.environment = server.environment
+        self.app = self.start(environment=server.environment)
+        self.app.do("settle")
+        self.window = find_window(server.environment)
+
+    def outside(self):
+        """Left, top, right and bottom of the window with its frame."""
+        extents = output(self.environment, "xprop", "-id", self.window, "_NET_FRAME_EXTENTS")
+        left, right, top, bottom = map(int, extents.partition("=")[2].split(","))
+        x, y, width, height = geometry(self.environment, self.window)
+        return x - left, y - top, x + width + right, y + height + bottom
+
+    def until_still(self):
+        """The window's geometry once the window manager has stopped moving it."""
+        last = None
+        for _ in range(100):
+            now = geometry(self.environment, self.window)
+            if now == last:
+                return now
+            last = now
+            self.app.do("wait 100")
+        self.fail("the window never stopped")
+
+    def assert_fits_the_work_area(self, panel):
+        self.open(panel)
+        area_left, area_top, area_width, area_height = driver.root_property(self.environment, "_NET_WORKAREA")[:4]
+        self.assertEqual(area_height, self.SCREEN[1] - panel)
+        _, _, width, height = self.until_still()
+        left, top, right, bottom = self.outside()
+        self.assertEqual((top, bottom), (area_top, area_top + area_height))
+        self.assertAlmostEqual((left + right) / 2, area_left + area_width / 2, delta=1)
+        self.assertAlmostEqual(width, height * 3 / 5, delta=1)
+
+    def test_the_window_and_its_frame_fit_the_screen_in_its_shape(self):
+        self.assert_fits_the_work_area(panel=0)
+
+    def test_the_window_and_its_frame_fit_above_a_panel(self):
+        self.assert_fits_the_work_area(panel=48)
+
+    def test_a_size_and_place_that_the_user_chooses_are_kept(self):
+        self.open()
+        self.until_still()
+        self.server.xdotool(f"windowsize {self.window} 300 500 windowmove {self.window} 40 60")
+        chosen = self.until_still()
+        self.assertEqual(chosen[2:], (300, 500))
+        self.app.do("wait 2500")
+        self.assertEqual(geometry(self.environment, self.window), chosen)
 
 
 driver.main()
