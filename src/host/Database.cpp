@@ -67,6 +67,11 @@ struct Refusal {
   std::string detail;
 };
 
+// Both when it ends the start and when a change is lost later, with what follows when space is freed.
+std::string NoRoomLine(const std::string& file, const char* then) {
+  return file + " cannot be written, as the disk that holds it is full: free some space" + then;
+}
+
 // Each cause with what the user can do about it, for the line that ends the start.
 std::string LineFor(Trouble trouble, const std::string& file, const std::string& detail) {
   const std::string folder = std::filesystem::path(file).parent_path();
@@ -86,8 +91,7 @@ std::string LineFor(Trouble trouble, const std::string& file, const std::string&
       return file + " cannot be written, as its folder is read-only: give yourself write permission to " +
              folder + ", and start again";
     case Trouble::kFull:
-      return file +
-             " cannot be written, as there is no room left on the disk: free some space, and start again";
+      return NoRoomLine(file, ", and start again");
     case Trouble::kDisk:
       // A quota or a limit on file size fails a write so, as may a disk that is going bad.
       return file + " cannot be read or written (" + detail +
@@ -266,7 +270,14 @@ bool Database::Commit() {
 }
 
 void Database::Fail(const SQLite::Exception& error) {
-  if (!failed_) std::fprintf(stderr, "Error: the profile's store failed: %s\n", error.what());
+  if (!failed_) {
+    diskFull_ = TroubleOf(error.getErrorCode()) == Trouble::kFull;
+    if (diskFull_) {
+      std::fprintf(stderr, "Error: %s\n", NoRoomLine(file_, " so that your changes can be kept").c_str());
+    } else {
+      std::fprintf(stderr, "Error: the profile's store failed: %s\n", error.what());
+    }
+  }
   failed_ = true;
   failure_ = Explain(error);
 }

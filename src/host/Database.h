@@ -58,6 +58,8 @@ class Database {
   bool Commit();
   // The last failure as a line for the user: what went wrong with which file, and what they can do about it.
   const std::string& Failure() const { return failure_; }
+  // The last failure was for want of room on the disk.
+  bool DiskWasFull() const { return diskFull_; }
 
  private:
   void OpenFile(const std::string& folder);
@@ -76,6 +78,7 @@ class Database {
   bool reading_ = false;
   bool writing_ = false;
   bool failed_ = false;
+  bool diskFull_ = false;
 };
 
 }  // namespace orvanta

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gio/gdesktopappinfo.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -15,17 +16,79 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<fs::path> EntryFilesIn(const std::string& folder) {
-  std::vector<fs::path> files;
-  std::error_code error;
-  for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, error), end;
-       !error && it != end; it.increment(error)) {
-    std::error_code unreadable;
-    if (it->path().extension() == ".desktop" && it->is_regular_file(unreadable)) files.push_back(it->path());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
+// An entry file as found below an applications folder.
+struct EntryFile {
+  fs::path file;
+  // Its path below the folder, less ".desktop", with "/" made "-".
+  std::string id;
+  // Older versions neither followed links to folders nor gave a subfolder's entry more than its file name.
+  bool throughLink = false;
+
+  bool IsDirect() const { return id == file.stem(); }
+};
+
+std::string IdOf(fs::path below) {
+  std::string id = below.replace_extension().generic_string();
+  std::replace(id.begin(), id.end(), '/', '-');
+  return id;
 }
+
+// Links to folders are followed, as a desktop does, but no folder is read twice: a loop of links would never
+// end, and two links to one folder would list its entries twice. The real folders are read first, so that a
+// link never gives their entries other IDs, and names are taken in order, so that of two links to one folder
+// the same one always counts.
+class EntryWalk {
+ public:
+  explicit EntryWalk(const fs::path& folder) {
+    if (!IsNew(folder)) return;
+    Read(folder, {}, false);
+    for (std::size_t i = 0; i < links_.size(); ++i) {
+      const auto [link, below] = links_[i];
+      if (IsNew(link)) Read(link, below, true);
+    }
+    std::sort(found_.begin(), found_.end(), [](const auto& a, const auto& b) { return a.file < b.file; });
+  }
+
+  // In the order of their paths.
+  std::vector<EntryFile> Found() && { return std::move(found_); }
+
+ private:
+  bool IsNew(const fs::path& folder) {
+    struct stat status {};
+    return stat(folder.c_str(), &status) == 0 && read_.insert({status.st_dev, status.st_ino}).second;
+  }
+
+  void Read(const fs::path& folder, const fs::path& below, bool throughLink) {
+    std::vector<fs::directory_entry> entries;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, error), end;
+         !error && it != end; it.increment(error)) {
+      entries.push_back(*it);
+    }
+    std::sort(entries.begin(), entries.end());
+    for (const fs::directory_entry& entry : entries) {
+      const fs::path path = below / entry.path().filename();
+      std::error_code unreadable;
+      if (entry.is_directory(unreadable)) {
+        const bool isLink = entry.is_symlink(unreadable);
+        if (isLink && !throughLink) {
+          links_.emplace_back(entry.path(), path);
+        } else if (IsNew(entry.path())) {
+          Read(entry.path(), path, throughLink || isLink);
+        }
+      } else if (path.extension() == ".desktop" && entry.is_regular_file(unreadable)) {
+        found_.push_back({entry.path(), IdOf(path), throughLink});
+      }
+    }
+  }
+
+  std::set<std::pair<dev_t, ino_t>> read_;
+  // Below the real folders, to be read once they all have been.
+  std::vector<std::pair<fs::path, fs::path>> links_;
+  std::vector<EntryFile> found_;
+};
+
+std::vector<EntryFile> EntryFilesIn(const std::string& folder) { return EntryWalk(folder).Found(); }
 
 constexpr const char* kApplicationInterface = "org.freedesktop.Application";
 
@@ -127,12 +190,31 @@ std::vector<std::string> SystemAppFolders() { return DataFolders("applications")
 std::vector<App> ReadDesktopEntries(const std::vector<std::string>& folders, bool withSessionBus) {
   std::vector<App> apps;
   std::set<std::string> seen;
+  // Older versions gave an app its file name, and each name to the first file of that name.
+  std::set<std::string> formerlySeen;
   for (const std::string& folder : folders) {
-    for (const fs::path& file : EntryFilesIn(folder)) {
-      const std::string id = file.stem();
-      if (id != OneLine(id) || !seen.insert(id).second) continue;
-      if (std::optional<App> app = ReadEntry(id, file, withSessionBus)) apps.push_back(std::move(*app));
+    const std::vector<EntryFile> entries = EntryFilesIn(folder);
+    std::vector<std::string> formerIDs;
+    for (const EntryFile& entry : entries) {
+      const std::string former = entry.file.stem();
+      const bool showed =
+          !entry.throughLink && former == OneLine(former) && formerlySeen.insert(former).second;
+      formerIDs.push_back(showed && former != entry.id ? former : "");
     }
+    const auto take = [&](bool direct) {
+      for (std::size_t i = 0; i < entries.size(); ++i) {
+        const EntryFile& entry = entries[i];
+        if (entry.IsDirect() != direct || entry.id != OneLine(entry.id) || !seen.insert(entry.id).second)
+          continue;
+        std::optional<App> app = ReadEntry(entry.id, entry.file, withSessionBus);
+        if (!app) continue;
+        app->formerID = formerIDs[i];
+        apps.push_back(std::move(*app));
+      }
+    };
+    // "a-b.desktop" had its ID before "a/b.desktop" was given the same one.
+    take(true);
+    take(false);
   }
   return apps;
 }

@@ -18,7 +18,8 @@ std::string UsersProfileFolder();
 std::vector<std::string> SystemAppFolders();
 
 // The entries that a menu should show and that can be started: those that only the session bus can start
-// need one. Of two with one ID, that of the earlier folder counts.
+// need one. An entry's ID is its path below its folder, with "/" made "-"; of two with one ID, that of the
+// earlier folder counts.
 std::vector<App> ReadDesktopEntries(const std::vector<std::string>& folders, bool withSessionBus);
 
 // Starts the entry's program, without the bus, and answers its process, which the caller must reap; nothing

@@ -61,7 +61,7 @@ void DesktopHost::Commit() {
   Engine& engine = context.engine;
   if (engine.IsAsleep()) reloadEnd_ = 0;
   if (!context.profile.db.Commit()) {
-    context.Toast("toast_not_saved");
+    context.Toast(context.profile.db.DiskWasFull() ? "toast_disk_full" : "toast_not_saved");
     // A reload writes too, and if that fails as well another reload would not help.
     if (engine.Now() >= reloadEnd_) reloadIsDue_ = true;
   }

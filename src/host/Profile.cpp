@@ -1,6 +1,7 @@
 #include "host/Profile.h"
 
 #include <cstdlib>
+#include <set>
 
 #include "home/HomeAppConst.h"
 
@@ -47,6 +48,30 @@ std::vector<std::string> Profile::ForgetApp(const std::string& appID) {
   std::vector<std::string> shortcuts = objects.ShortcutsTo(appID);
   for (const std::string& id : shortcuts) ForgetObject(id);
   return shortcuts;
+}
+
+// The uninstalled samples need nothing: a sample keeps its ID.
+bool Profile::RenameApps(const std::vector<std::pair<std::string, std::string>>& renamed) {
+  if (renamed.empty()) return false;
+  const std::vector<std::string> named = db.Column(
+      "SELECT ref FROM items WHERE type = ? UNION SELECT target FROM objects WHERE type = ? "
+      "UNION SELECT ref FROM icons WHERE ref NOT IN (SELECT id FROM objects WHERE id IS NOT NULL) "
+      "UNION SELECT app FROM launcher",
+      {ITEM_APP, ITEM_SHORTCUT});
+  const std::set<std::string> stored(named.begin(), named.end());
+  bool any = false;
+  for (const auto& [former, id] : renamed) {
+    if (!stored.contains(former)) continue;
+    db.Write("UPDATE items SET ref = ? WHERE type = ? AND ref = ?", {id, ITEM_APP, former});
+    db.Write("UPDATE objects SET target = ? WHERE type = ? AND target = ?", {id, ITEM_SHORTCUT, former});
+    // What the new ID has already stays.
+    db.Write("UPDATE OR IGNORE icons SET ref = ? WHERE ref = ?", {id, former});
+    db.Write("DELETE FROM icons WHERE ref = ?", {former});
+    db.Write("UPDATE OR IGNORE launcher SET app = ? WHERE app = ?", {id, former});
+    db.Write("DELETE FROM launcher WHERE app = ?", {former});
+    any = true;
+  }
+  return any;
 }
 
 void Profile::ForgetObject(const std::string& id) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/Database.h"
@@ -31,6 +32,8 @@ class Profile {
 
   // Takes an app that is gone out of every store, and answers the shortcuts that went with it.
   std::vector<std::string> ForgetApp(const std::string& appID);
+  // Rewrites what names an app by its former ID to name it by its new one, and answers whether anything did.
+  bool RenameApps(const std::vector<std::pair<std::string, std::string>>& renamed);
   // Deletes an object with the items that show it and, for a folder, those it holds.
   void ForgetObject(const std::string& id);
 

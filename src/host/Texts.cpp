@@ -27,6 +27,8 @@ constexpr std::pair<const char*, const char*> kLocalTexts[] = {
     {"toast_cannot_uninstall", "This app cannot be uninstalled."},
     {"toast_cannot_open_link", "This link could not be opened."},
     {"toast_not_saved", "Your last change could not be saved."},
+    {"toast_disk_full",
+     "The disk is full, so your last change could not be saved. Free some space to keep your changes."},
 };
 
 constexpr std::pair<int, const char*> kQuickMenuTexts[] = {

@@ -1,8 +1,12 @@
 """The profile, the apps and the script commands of the home."""
 
 import contextlib
+import os
+import shutil
 import sqlite3
+import subprocess
 import time
+import unittest
 
 import driver
 
@@ -55,6 +59,38 @@ class HostTest(driver.TestCase):
             orvanta.do("set common:UseAnimation true", "settle")
             self.assertTrue(orvanta.find(text="Your last change could not be saved."))
         self.assertEqual(shown("wait 4000", "settle"), before)
+
+    @unittest.skipUnless(os.geteuid() == 0, "a small disk of its own needs root to mount")
+    def test_a_full_disk_keeps_what_is_stored_and_says_what_to_do(self):
+        self.run_to_end("--headless", "--script", "-", script="settle\n")
+        disk = self.folder / "disk"
+        disk.mkdir()
+        if subprocess.run(["mount", "-t", "tmpfs", "-o", "size=256k", "tmpfs", disk]).returncode != 0:
+            self.skipTest("no small disk can be mounted here")
+        self.addCleanup(subprocess.run, ["umount", disk], check=True)
+        profile = disk / "profile"
+        profile.mkdir()
+        shutil.copy(self.folder / "profile/home.db", profile)
+        before = (profile / "home.db").read_bytes()
+        fill = os.open(disk / "fill", os.O_WRONLY | os.O_CREAT)
+        with contextlib.suppress(OSError):
+            while True:
+                os.write(fill, bytes(1024))
+        os.close(fill)
+
+        orvanta = driver.Orvanta("--headless", "--data", profile)
+        self.addCleanup(orvanta.close)
+        orvanta.expected_errors.append(f"Error: {profile}/home.db cannot be written, as the disk that holds it is full: "
+                                       "free some space so that your changes can be kept")
+        orvanta.do("settle", "tap 240 760", "wait 300")
+        self.assertTrue(orvanta.find(text="The disk is full, so your last change could not be saved. "
+                                          "Free some space to keep your changes."))
+        self.assertEqual((profile / "home.db").read_bytes(), before)
+
+        (disk / "fill").unlink()
+        orvanta.do("settle", "store dock 0 later")
+        with contextlib.closing(sqlite3.connect(profile / "home.db")) as stored:
+            self.assertEqual(stored.execute("SELECT count(*) FROM items WHERE ref = 'later'").fetchone(), (1,))
 
     def test_the_finger_that_opens_the_add_menu_lets_go_of_the_desks(self):
         orvanta = self.start("--headless", "--empty")

@@ -10,6 +10,7 @@
 #include "HostFixture.h"
 #include "engine/Encoding.h"
 #include "engine/Paths.h"
+#include "host/DesktopEntries.h"
 #include "host/SampleApps.h"
 
 namespace orvanta {
@@ -45,9 +46,49 @@ TEST_F(AppsTest, ListsTheEntriesAMenuShouldShowWhateverTheirNames) {
   WriteEntry("missing", "Name=M\nExec=/no/such/program");
   files.Write("apps/junk.desktop", "\xff\xfe not a key file");
   UseOnlyEntries();
-  EXPECT_EQ(host().Android_GetAppList(), "3\tz\tAlpha\tb\tbeta \"%s\" line\t한글\t" + Utf8ToCp949("메모 😀"));
+  EXPECT_EQ(host().Android_GetAppList(),
+            "3\tz\tAlpha\tb\tbeta \"%s\" line\tsub-한글\t" + Utf8ToCp949("메모 😀"));
   EXPECT_EQ(host().Android_GetLauncherItemIndex("b"), 2);
   EXPECT_FALSE(host().Android_IsUninstallablePackage("b"));
+}
+
+// Each entry's name is its file's path below the test's folder. A line of `tree` that holds " -> " is a link
+// to the folder after it, relative to the link's own; a line of `listed` is an ID, the name that shows under
+// it and, after a "<", the ID that older versions gave it.
+TEST(DesktopEntries, AnIDIsThePathBelowTheFolderAndLinkedFoldersAreReadOnce) {
+  const std::pair<std::vector<std::string>, std::vector<std::string>> cases[] = {
+      {{"user/own", "user/zz/debian-xterm", "system/own", "system/debian-xterm", "system/zz/debian-xterm"},
+       {"debian-xterm=system/debian-xterm", "own=user/own",
+        "zz-debian-xterm=user/zz/debian-xterm<debian-xterm"}},
+      {{"user/wine/Programs/B/Readme", "user/wine/Programs/A/Readme", "system/x/Readme"},
+       {"wine-Programs-A-Readme=user/wine/Programs/A/Readme<Readme",
+        "wine-Programs-B-Readme=user/wine/Programs/B/Readme", "x-Readme=system/x/Readme"}},
+      {{"user/a-b", "user/a/b", "user/a/c"}, {"a-b=user/a-b", "a-c=user/a/c<c"}},
+      {{"elsewhere/tool", "user/linked -> ../elsewhere", "user/again -> ../elsewhere"},
+       {"again-tool=elsewhere/tool"}},
+      {{"user/sub/x", "user/sub/loop -> ..", "user/sub/self -> .", "user/up -> ../user", "user/b -> c",
+        "user/c -> b"},
+       {"sub-x=user/sub/x<x"}},
+      {{"user/z/deep/x", "user/a -> z/deep"}, {"z-deep-x=user/z/deep/x<x"}},
+  };
+  for (const auto& [tree, listed] : cases) {
+    const TemporaryFolder files;
+    for (const std::string& line : tree) {
+      const std::size_t arrow = line.find(" -> ");
+      const std::filesystem::path path = files.path() + "/" + line.substr(0, arrow);
+      if (arrow == std::string::npos) {
+        files.Write(line + ".desktop", "[Desktop Entry]\nType=Application\nExec=true\nName=" + line + "\n");
+      } else {
+        std::filesystem::create_directories(path.parent_path());
+        std::filesystem::create_directory_symlink(line.substr(arrow + 4), path);
+      }
+    }
+    std::vector<std::string> seen;
+    for (const App& app : ReadDesktopEntries({files.path() + "/user", files.path() + "/system"}, false))
+      seen.push_back(app.id + "=" + app.name + (app.formerID.empty() ? "" : "<" + app.formerID));
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, listed) << tree.front();
+  }
 }
 
 TEST_F(AppsTest, StartsAProgramWithoutAShellAndCountsItWhileItRuns) {
@@ -112,7 +153,7 @@ TEST_F(AppsTest, SeesEntriesInSubfoldersAlsoInOnesMadeLater) {
   EXPECT_TRUE(Eventually([&] { return heard.size() == 1; }));
   WriteEntry("new/deeper/second", "Name=Second\nExec=true");
   EXPECT_TRUE(Eventually([&] { return heard.size() == 2; }));
-  EXPECT_THAT(heard, ElementsAre("first", "second"));
+  EXPECT_THAT(heard, ElementsAre("old-first", "new-deeper-second"));
 }
 
 // A session bus of the test's own, on which it can own a name with an app's interface.
@@ -222,6 +263,45 @@ TEST_F(AppsTest, NoticesChangesButKeepsTheItemsOfAnAppThatWasMissingAtTheStart) 
   WriteEntry("renamed", "Name=Renamed\nExec=/being/upgraded");
   host().apps.Rescan();
   EXPECT_THAT(Refs(Store::kDock), ElementsAre("absent", "renamed"));
+}
+
+// Older versions named an entry in a subfolder by its file name alone, and showed the first of two such in
+// the order of their paths.
+TEST_F(AppsTest, WhatNamesASubfolderEntryByItsFormerIDFindsItAndIsStoredUnderItsNewOne) {
+  WriteEntry("wine/B/Readme", "Name=B\nExec=true");
+  WriteEntry("wine/A/Readme", "Name=A\nExec=true");
+  WriteEntry("own", "Name=Own\nExec=true");
+  WriteEntry("sub/own", "Name=Another\nExec=true");
+  const std::string moving = WriteEntry("moving", "Name=Moving\nExec=true");
+  KeepProfileOnDisk();
+  for (const char* app : {"Readme", "own", "moving", "absent"})
+    profile().items.Append(Store::kDock, "", ITEM_APP, app);
+  const std::string shortcut = profile().objects.Add({.type = ITEM_SHORTCUT, .target = "Readme"});
+  PutOnDesk(1, 1, 1, ITEM_SHORTCUT, shortcut);
+  profile().objects.ChooseIcon("Readme", "chosen.png");
+  profile().SetLauncherPosition("Readme", 7);
+  profile().SetLauncherPosition("moving", 8);
+  ASSERT_TRUE(profile().db.Commit());
+
+  UseOnlyEntries();
+  EXPECT_THAT(Refs(Store::kDock), ElementsAre("wine-A-Readme", "own", "moving", "absent"));
+  EXPECT_EQ(profile().objects.Find(shortcut)->target, "wine-A-Readme");
+  EXPECT_EQ(profile().objects.ChosenIcon("wine-A-Readme"), "chosen.png");
+  EXPECT_EQ(profile().objects.ChosenIcon("Readme"), "");
+  EXPECT_EQ(profile().LauncherPositions(), (std::map<std::string, int>{{"moving", 8}, {"wine-A-Readme", 7}}));
+
+  // Moved into a subfolder while the home runs, it keeps its items, which the home reads anew.
+  StartBareHome();
+  int reloads = 0;
+  On(events().OnSettingChanged, [&] { ++reloads; });
+  std::filesystem::create_directories(files.path() + "/apps/later");
+  std::filesystem::rename(moving, files.path() + "/apps/later/moving.desktop");
+  host().apps.Rescan();
+  EXPECT_EQ(reloads, 1);
+  EXPECT_THAT(Refs(Store::kDock), ElementsAre("wine-A-Readme", "own", "later-moving", "absent"));
+  EXPECT_EQ(profile().LauncherPositions().at("later-moving"), 8);
+  host().apps.Rescan();
+  EXPECT_EQ(reloads, 1);
 }
 
 TEST_F(AppsTest, ASystemIconReachesTheEngineAndAMissingOrBrokenOneGivesTheDefault) {

@@ -75,6 +75,33 @@ TEST_F(DesktopHostTest, AFailedCommitShowsAToastAndReloadsOnce) {
   EXPECT_EQ(ShownToast(), "");
 }
 
+TEST_F(DesktopHostTest, AChangeThatFindsTheDiskFullSaysSoAndLosesNothingStored) {
+  KeepProfileOnDisk();
+  StartBareHome();
+  host().Android_AddDockbarItem(1, ITEM_APP, "kept");
+  Settle();
+  // The file may not grow: as on a full disk, a write that needs another page fails.
+  profile().db.Query("PRAGMA max_page_count = 1");
+  testing::internal::CaptureStderr();
+  host().Android_AddDockbarItem(1, ITEM_APP, std::string(20000, 'x'));
+  Settle();
+  EXPECT_THAT(
+      testing::internal::GetCapturedStderr(),
+      testing::HasSubstr("Error: " + files.path() +
+                         "/profile/home.db cannot be written, as the disk that holds it is full: free some "
+                         "space so that your changes can be kept\n"));
+  EXPECT_EQ(
+      ShownToast(),
+      "The disk is full, so your last change could not be saved. Free some space to keep your changes.");
+  EXPECT_THAT(Refs(Store::kDock), ElementsAre("kept"));
+
+  profile().db.Query("PRAGMA max_page_count = 100000");
+  host().Android_AddDockbarItem(2, ITEM_APP, "later");
+  Settle();
+  Reopen();
+  EXPECT_THAT(Refs(Store::kDock), ElementsAre("kept", "later"));
+}
+
 TEST_F(DesktopHostTest, OnlyANewProfileGetsTheStarterHomeAndABadThemeStoresNothing) {
   options.starterHome = true;
   options.theme = "no such theme";

@@ -130,8 +130,10 @@ TEST(Profile, AStoreWithoutRoomSaysSoWithItsFile) {
   profile.db.Query("PRAGMA max_page_count = 1");
   profile.SetOption("large", std::string(20000, 'x'));
   EXPECT_FALSE(profile.db.Commit());
-  EXPECT_THAT(profile.db.Failure(), AllOf(StartsWith(folder.path() + "/home.db"), HasSubstr("no room"),
-                                          HasSubstr("free some space")));
+  EXPECT_THAT(profile.db.Failure(),
+              AllOf(StartsWith(folder.path() + "/home.db"), HasSubstr("disk that holds it is full"),
+                    HasSubstr("free some space, and start again")));
+  EXPECT_TRUE(profile.db.DiskWasFull());
 }
 
 TEST(Profile, DockPlacesCountItemsAcrossGaps) {
