@@ -1,13 +1,27 @@
 #!/usr/bin/env bash
 # tools/fuzz.sh [SECONDS [TARGET...]]: fuzzes each target (the folders of tests/fuzz/cases) for ten minutes or that
 # long, and stops at the first finding. It is left in build-fuzz/findings: mend it, then keep it among the cases.
+# tools/fuzz.sh --cases: runs each target once over its kept cases and fails on a finding, as CI does.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 cd "$root"
 
 install_packages test
-install_missing clang libclang-rt-14-dev llvm
 build fuzz fuzzer
+
+# fuzz TARGET OPTION-OR-INPUT...
+fuzz() {
+  ASAN_OPTIONS=malloc_context_size=8 UBSAN_OPTIONS=print_stacktrace=1 nice build-fuzz/fuzzer --target="$1" \
+    -timeout=30 "${@:2}"
+}
+
+if [[ ${1:-} == --cases ]]; then
+  # Given files rather than a folder, libFuzzer runs each once, whole, and exits.
+  for target in $(ls tests/fuzz/cases); do
+    fuzz "$target" "tests/fuzz/cases/$target"/*
+  done
+  exit
+fi
 
 # The bundled files as seeds. A theme's scene also runs in its place, which a comment at its head names.
 seed() {
@@ -34,7 +48,6 @@ for target in ${targets[@]:-$(ls tests/fuzz/cases)}; do
   corpus=build-fuzz/corpus/$target
   mkdir -p "$corpus"
   seed "$target" "$corpus"
-  ASAN_OPTIONS=malloc_context_size=8 UBSAN_OPTIONS=print_stacktrace=1 nice build-fuzz/fuzzer --target="$target" -max_total_time="${1:-600}" \
-    -dict=build-fuzz/words.dict -max_len=16384 -timeout=30 -print_final_stats=1 \
+  fuzz "$target" -max_total_time="${1:-600}" -dict=build-fuzz/words.dict -max_len=16384 -print_final_stats=1 \
     -artifact_prefix="build-fuzz/findings/$target-" "$corpus" "tests/fuzz/cases/$target"
 done

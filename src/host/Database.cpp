@@ -134,8 +134,8 @@ FileDescriptor LockFolder(const std::string& folder) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   FileDescriptor lock(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (lock.Get() < 0) throw Refusal(Trouble::kNoFolder, std::strerror(errno));
-  if (flock(lock.Get(), LOCK_EX | LOCK_NB) != 0) throw Refusal(Trouble::kInUse);
+  if (lock.Get() < 0) throw Refusal{Trouble::kNoFolder, std::strerror(errno)};
+  if (flock(lock.Get(), LOCK_EX | LOCK_NB) != 0) throw Refusal{Trouble::kInUse};
   return lock;
 }
 
@@ -161,8 +161,8 @@ Database::~Database() = default;
 
 void Database::OpenFile(const std::string& folder) {
   lock_ = LockFolder(folder);
-  if (IsReadOnly(file_)) throw Refusal(Trouble::kReadOnly);
-  if (IsReadOnly(folder)) throw Refusal(Trouble::kFolderReadOnly);
+  if (IsReadOnly(file_)) throw Refusal{Trouble::kReadOnly};
+  if (IsReadOnly(folder)) throw Refusal{Trouble::kFolderReadOnly};
   db_ =
       std::make_unique<SQLite::Database>(file_, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
   db_->exec("PRAGMA synchronous = EXTRA");
@@ -173,14 +173,14 @@ void Database::CheckOrCreateSchema() {
   db_->exec("BEGIN IMMEDIATE");
   writing_ = true;
   const int version = db_->execAndGet("PRAGMA user_version").getInt();
-  if (version > kSchemaVersion) throw Refusal(Trouble::kNewer);
+  if (version > kSchemaVersion) throw Refusal{Trouble::kNewer};
 
   isNew_ = version == 0 && db_->execAndGet("SELECT count(*) FROM sqlite_master").getInt() == 0;
   if (isNew_) {
     db_->exec(kSchema);
     db_->exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
   } else if (version != kSchemaVersion || db_->execAndGet("PRAGMA integrity_check").getString() != "ok") {
-    throw Refusal(Trouble::kDamaged);
+    throw Refusal{Trouble::kDamaged};
   }
   db_->exec(kSchemaProbe);
 }

@@ -34,7 +34,9 @@ std::vector<std::string> Ledger::Audit(DesktopHost& host, Causes causes) {
   if (!std::exchange(opened_, true)) return {};
 
   std::vector<std::string> faults;
-  for (const auto& [item, app] : went) {
+  for (const Holding& gone : went) {
+    // Named, not bound: clang 14 cannot capture a structured binding in the lambdas below.
+    const StoredItem& item = gone.item;
     const auto moved = std::ranges::find_if(came, [&](const Holding& other) {
       return other.item.type == item.type && other.item.ref == item.ref;
     });
@@ -45,7 +47,7 @@ std::vector<std::string> Ledger::Audit(DesktopHost& host, Causes causes) {
     if (moved != came.end()) {
       came.erase(moved);
       ++moves_;
-    } else if (!wentWithItsFolder && !IsUninstalled(host, item, app) &&
+    } else if (!wentWithItsFolder && !IsUninstalled(host, item, gone.app) &&
                !std::exchange(causes.deleted, false)) {
       faults.push_back(Format("%s vanished from \"%s\"", item.ref.c_str(), item.container.c_str()));
     }
