@@ -91,7 +91,7 @@ struct FolderWatcher::Loop {
   std::unordered_map<int, std::string> folders;
   // Sorted, so that those below a folder are found together.
   std::vector<std::string> named;
-  // Whether the folders' list of watches may hold waits that are no longer needed.
+  // Whether the watches may hold waits that are no longer needed.
   bool moved = false;
 
   void Watch(const std::vector<std::string>& folders) {

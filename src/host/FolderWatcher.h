@@ -30,8 +30,9 @@ class FolderWatcher {
   FolderWatcher& operator=(const FolderWatcher&) = delete;
 
   // From now on these and no others; those already watched stay so, and in a tree a folder that lacks its
-  // watch gets one. The watches are added on the caller's thread, which never waits for the GLib thread's
-  // work, so that the caller may read the folders next without missing what is written meanwhile.
+  // watch gets one. The watches are added on the caller's thread before this returns, so that the caller may
+  // read the folders next without missing what is written meanwhile. It waits for the GLib thread only while
+  // that handles an event, which waits on nothing.
   void Watch(const std::vector<std::string>& folders);
 
  private:
