@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/Encoding.h"
 #include "engine/Media.h"
@@ -87,15 +88,22 @@ std::string Apps::SystemIconFile(const std::string& path) {
   const std::size_t index = std::strtoul(path.c_str() + kSystemIconPrefix.size(), nullptr, 10);
   if (index >= systemIcons_.size()) return "";
   const std::string& icon = systemIcons_[index];
-  // The themes' folders are read, and watched, only once an icon is looked up in them: entries that name
-  // their pictures' files need neither.
-  if (iconWatcher_ && !themesWatched_ && !IconTheme::IsFile(icon)) {
-    iconWatcher_->Watch(iconTheme_.Sources());
-    themesWatched_ = true;
-  }
+  if (iconWatcher_) WatchIcon(icon);
   const std::string file = iconTheme_.Find(icon);
   const bool usable = !file.empty() && CanShow(systemIcons_[index], file);
   return usable ? file : context_.engine.GetPaths().BundledRoot() + BundledIcon("default");
+}
+
+// The themes' folders are read, and watched, only once an icon is looked up in them: entries that name their
+// pictures' files need only those files' folders.
+void Apps::WatchIcon(const std::string& icon) {
+  const bool isNew = IconTheme::IsFile(icon)
+                         ? iconFolders_.insert(std::filesystem::path(icon).parent_path().string()).second
+                         : !std::exchange(themesWatched_, true);
+  if (!isNew) return;
+  std::vector<std::string> folders = themesWatched_ ? iconTheme_.Sources() : std::vector<std::string>{};
+  folders.insert(folders.end(), iconFolders_.begin(), iconFolders_.end());
+  iconWatcher_->Watch(folders);
 }
 
 // A file that cannot be drawn would leave an empty place where the app's icon belongs. Finding that out costs
@@ -124,6 +132,7 @@ void Apps::RefreshIcons() {
   iconTheme_.Forget();
   // Watched anew before the files are looked at again, so that nothing written meanwhile is missed.
   themesWatched_ = false;
+  iconFolders_.clear();
   context_.engine.RefreshIcons();
 }
 
@@ -191,7 +200,7 @@ void Apps::Uninstall(const std::string& id) {
 }
 
 void Apps::Rescan() {
-  // A folder that was missing may be there now.
+  // A folder below that lacks its watch gets one before it is read.
   if (watcher_) watcher_->Watch(catalog_.Folders());
   const AppChanges changes = catalog_.Rescan(context_.profile.UninstalledSamples(), SessionBusRuns());
 

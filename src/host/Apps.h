@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -52,6 +53,8 @@ class Apps {
   void Spawn(const App& app);
   void OnTaskEnded();
   void Activate(const App& app);
+  // The icon's file or theme is watched from now on, until the next refresh.
+  void WatchIcon(const std::string& icon);
   bool CanShow(const std::string& icon, const std::string& file);
   // Pictures in use show what their files hold now.
   void RefreshIcons();
@@ -72,6 +75,8 @@ class Apps {
   std::unordered_map<std::string, Drawable> drawableIcons_;
   std::optional<FolderWatcher> iconWatcher_;
   bool themesWatched_ = false;
+  // Of the icons named by their files.
+  std::set<std::string> iconFolders_;
   Tasks tasks_{glib_, [this] { context_.mailbox.Post([this] { OnTaskEnded(); }); }};
   std::optional<FolderWatcher> watcher_;
 };

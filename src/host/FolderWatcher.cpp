@@ -1,15 +1,17 @@
 #include "host/FolderWatcher.h"
 
-#include <glib-unix.h>
+#include <glib.h>
 #include <sys/inotify.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <map>
+#include <mutex>
+#include <set>
 #include <unordered_map>
 
 #include "host/FileDescriptor.h"
-#include "host/GLib.h"
 
 namespace orvanta {
 namespace {
@@ -17,6 +19,9 @@ namespace {
 // What changes a folder's list or a file in it.
 constexpr std::uint32_t kChanges = IN_CREATE | IN_DELETE | IN_MODIFY | IN_CLOSE_WRITE | IN_ATTRIB |
                                    IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+// What brings the next part of a missing folder's path, or takes away the folder that waits for it. Added to
+// what the folder is watched for already, should it be one of the watched ones by another name.
+constexpr std::uint32_t kArrivals = IN_CREATE | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
 
 std::string PathOf(const std::string& folder) {
   std::error_code error;
@@ -26,95 +31,145 @@ std::string PathOf(const std::string& folder) {
   return text;
 }
 
+std::string Join(const std::string& folder, const char* name) {
+  return folder == "/" ? folder + name : folder + "/" + name;
+}
+
+std::string ParentOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == 0 || slash == std::string::npos ? "/" : path.substr(0, slash);
+}
+
+// The start of `path` that is one level below `folder`, which is above it.
+std::string NextBelow(const std::string& folder, const std::string& path) {
+  return path.substr(0, path.find('/', folder == "/" ? 1 : folder.size() + 1));
+}
+
 // The reader does not follow links to folders below the named ones.
-bool IsFolder(const std::filesystem::path& path) {
+bool IsFolder(const std::filesystem::directory_entry& entry) {
   std::error_code error;
-  return std::filesystem::is_directory(std::filesystem::symlink_status(path, error));
+  return entry.symlink_status(error).type() == std::filesystem::file_type::directory;
+}
+
+bool IsFolder(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::directory;
+}
+
+// A named folder's path may well pass through links.
+bool IsFolderOrLinkToOne(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_directory(path, error);
 }
 
 }  // namespace
 
-// Lives on the GLib thread, which alone touches it after it is made. One inotify descriptor serves every
-// folder: a watch costs the kernel a little and us a map entry, where a file monitor object each would cost
-// megabytes over the icon folders.
+// One inotify descriptor serves every folder: a watch costs the kernel a little and us a map entry, where a
+// file monitor object each would cost megabytes over the icon folders. The caller's Watch and the GLib
+// thread's handling of events share it under a lock, which neither holds while it waits for anything.
 struct FolderWatcher::Loop {
+  // What the source is made of; it owns the loop.
+  struct Source {
+    GSource source;
+    Loop* loop;
+  };
+
+  std::mutex lock;
   Reach reach = Reach::kFolders;
-  std::chrono::milliseconds quietTime;
+  std::chrono::milliseconds quietTime{};
+  // Empty once the watcher is gone.
   std::function<void()> onChanged;
   FileDescriptor inotify{inotify_init1(IN_NONBLOCK | IN_CLOEXEC)};
-  std::unique_ptr<GSource, decltype(&g_source_unref)> reader{nullptr, g_source_unref};
-  // Fires at its ready time, which every change puts off.
-  std::unique_ptr<GSource, decltype(&g_source_unref)> quietTimer{nullptr, g_source_unref};
-  GSourceFuncs timerFunctions{};
+  // A watch that `waits` is on a folder above a named one that is missing, for the next part of its path.
+  struct Watched {
+    int id;
+    bool waits;
+  };
   // By folder, so that a folder that goes takes the watches below it along; and by watch, as events name
   // them.
-  std::map<std::string, int> watches;
+  std::map<std::string, Watched> watches;
   std::unordered_map<int, std::string> folders;
+  // Sorted, so that those below a folder are found together.
   std::vector<std::string> named;
-
-  void Start(GMainContext* context) {
-    timerFunctions.dispatch = [](GSource* source, GSourceFunc, gpointer self) -> gboolean {
-      g_source_set_ready_time(source, -1);
-      static_cast<Loop*>(self)->onChanged();
-      return G_SOURCE_CONTINUE;
-    };
-    quietTimer.reset(g_source_new(&timerFunctions, sizeof(GSource)));
-    g_source_set_callback(quietTimer.get(), nullptr, this, nullptr);
-    g_source_attach(quietTimer.get(), context);
-    if (inotify.Get() < 0) return;
-    reader.reset(g_unix_fd_source_new(inotify.Get(), G_IO_IN));
-    const GUnixFDSourceFunc read = [](int, GIOCondition, gpointer self) -> gboolean {
-      static_cast<Loop*>(self)->ReadEvents();
-      return G_SOURCE_CONTINUE;
-    };
-    g_source_set_callback(reader.get(), G_SOURCE_FUNC(read), this, nullptr);
-    g_source_attach(reader.get(), context);
-  }
-
-  void Stop() {
-    for (GSource* source : {quietTimer.get(), reader.get()}) {
-      if (source) g_source_destroy(source);
-    }
-    quietTimer.reset();
-    reader.reset();
-  }
+  // Whether the watches may hold waits that are no longer needed.
+  bool moved = false;
 
   void Watch(const std::vector<std::string>& folders) {
     named.clear();
     for (const std::string& folder : folders) named.push_back(PathOf(folder));
+    std::sort(named.begin(), named.end());
+    named.erase(std::unique(named.begin(), named.end()), named.end());
     for (auto watch = watches.begin(); watch != watches.end();) {
-      watch = IsNamed(watch->first) ? std::next(watch) : Remove(watch);
+      watch = watch->second.waits || IsNamed(watch->first) ? std::next(watch) : Remove(watch);
     }
-    for (const std::string& folder : named) Add(folder);
+    for (const std::string& folder : named) Place(folder);
+    Prune();
   }
 
   bool IsNamed(const std::string& folder) const {
-    return std::any_of(named.begin(), named.end(), [&](const std::string& root) {
-      return folder == root || (reach == Reach::kTrees && folder.starts_with(root + "/"));
-    });
-  }
-
-  // With a tree, every folder below it too. The watch comes before the look at its folder: a subfolder made
-  // meanwhile is then listed or reported, perhaps both. A missing folder fails here and is not looked for.
-  void Add(const std::string& folder) {
-    if (watches.contains(folder) || inotify.Get() < 0) return;
-    const int watch = inotify_add_watch(inotify.Get(), folder.c_str(), kChanges);
-    if (watch < 0) return;
-    // The same folder by another name.
-    if (const auto known = folders.find(watch); known != folders.end()) watches.erase(known->second);
-    watches[folder] = watch;
-    folders[watch] = folder;
-    if (reach != Reach::kTrees) return;
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
-         it.increment(error)) {
-      if (IsFolder(it->path())) Add(it->path());
+    for (std::string at = folder;; at = ParentOf(at)) {
+      if (std::binary_search(named.begin(), named.end(), at)) return true;
+      if (reach != Reach::kTrees || at == "/") return false;
     }
   }
 
-  std::map<std::string, int>::iterator Remove(std::map<std::string, int>::iterator watch) {
-    inotify_rm_watch(inotify.Get(), watch->second);
-    folders.erase(watch->second);
+  bool IsWatched(const std::string& folder) const {
+    const auto watch = watches.find(folder);
+    return watch != watches.end() && !watch->second.waits;
+  }
+
+  // Watches `folder`, or while it is missing the nearest folder above it that exists, and answers whether
+  // the folder itself is watched. As in Add, the watch comes before the look below it: a part of the path
+  // made meanwhile is then seen or reported, perhaps both.
+  bool Place(const std::string& folder) {
+    for (std::string at = folder;;) {
+      const int error = at == folder ? Add(folder) : AddWatch(at, true);
+      if (error == 0 && at == folder) return true;
+      if (error == 0) {
+        at = NextBelow(at, folder);
+        if (!IsFolderOrLinkToOne(at)) return false;
+      } else if ((error == ENOENT || error == ENOTDIR) && at != "/") {
+        at = ParentOf(at);
+      } else {
+        return false;
+      }
+    }
+  }
+
+  // With a tree, every folder below it too, also below one that is watched already: one made while events
+  // were lost has no watch yet. The watch comes before the look at its folder: a subfolder made meanwhile is
+  // then listed or reported, perhaps both. Answers 0 or why the folder cannot be watched.
+  int Add(const std::string& folder) {
+    if (const int error = AddWatch(folder, false)) return error;
+    if (reach != Reach::kTrees) return 0;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+      if (IsFolder(*it)) Add(it->path());
+    }
+    return 0;
+  }
+
+  int AddWatch(const std::string& folder, bool waits) {
+    if (const auto known = watches.find(folder); known != watches.end() && (waits || !known->second.waits))
+      return 0;
+    if (inotify.Get() < 0) return EBADF;
+    const int id =
+        inotify_add_watch(inotify.Get(), folder.c_str(), waits ? kArrivals | IN_MASK_ADD : kChanges);
+    if (id < 0) return errno;
+    // The same folder by another name. A watch for changes stays one.
+    if (const auto known = folders.find(id); known != folders.end() && known->second != folder) {
+      if (waits && !watches.at(known->second).waits) return 0;
+      watches.erase(known->second);
+    }
+    watches[folder] = {id, waits};
+    folders[id] = folder;
+    return 0;
+  }
+
+  std::map<std::string, Watched>::iterator Remove(std::map<std::string, Watched>::iterator watch) {
+    inotify_rm_watch(inotify.Get(), watch->second.id);
+    folders.erase(watch->second.id);
     return watches.erase(watch);
   }
 
@@ -130,55 +185,135 @@ struct FolderWatcher::Loop {
     }
   }
 
-  void ReadEvents() {
+  // Places the named folders at and below `path` again, which came or went; answers whether one came.
+  bool Replace(const std::string& path) {
+    moved = true;
+    bool came = false;
+    const auto place = [&](const std::string& folder) {
+      if (!IsWatched(folder)) came = Place(folder) || came;
+    };
+    if (std::binary_search(named.begin(), named.end(), path)) place(path);
+    for (auto below = std::lower_bound(named.begin(), named.end(), path + '/');
+         below != named.end() && below->starts_with(path + '/'); ++below) {
+      place(*below);
+    }
+    return came;
+  }
+
+  // Drops the waits of folders that have come since, or that wait further up now.
+  void Prune() {
+    std::set<std::string> needed;
+    for (const std::string& folder : named) {
+      if (watches.contains(folder)) continue;
+      for (std::string at = folder; at != "/";) {
+        at = ParentOf(at);
+        if (const auto watch = watches.find(at); watch != watches.end()) {
+          if (watch->second.waits) needed.insert(at);
+          break;
+        }
+      }
+    }
+    for (auto watch = watches.begin(); watch != watches.end();) {
+      watch = watch->second.waits && !needed.contains(watch->first) ? Remove(watch) : std::next(watch);
+    }
+    moved = false;
+  }
+
+  // Events were lost, a folder made meanwhile among them: every watch is made anew.
+  void Recover() {
+    for (auto watch = watches.begin(); watch != watches.end();) watch = Remove(watch);
+    for (const std::string& folder : named) Place(folder);
+    moved = true;
+  }
+
+  // Answers whether a watched folder changed.
+  bool ReadEvents() {
     alignas(inotify_event) char buffer[16 * 1024];
     bool changed = false;
     for (ssize_t length; (length = read(inotify.Get(), buffer, sizeof buffer)) > 0;) {
       for (const char* at = buffer; at < buffer + length;) {
         const auto* event = reinterpret_cast<const inotify_event*>(at);
         at += sizeof(inotify_event) + event->len;
-        changed = true;
-        OnEvent(*event);
+        changed = OnEvent(*event) || changed;
       }
     }
-    if (!changed) return;
-    const std::chrono::microseconds delay = quietTime;
-    g_source_set_ready_time(quietTimer.get(), g_get_monotonic_time() + delay.count());
+    if (moved) Prune();
+    return changed;
   }
 
-  void OnEvent(const inotify_event& event) {
+  bool OnEvent(const inotify_event& event) {
+    if (event.mask & IN_Q_OVERFLOW) {
+      Recover();
+      return true;
+    }
     const auto folder = folders.find(event.wd);
-    if (folder == folders.end()) return;
-    if (event.mask & IN_IGNORED) {
-      watches.erase(folder->second);
-      folders.erase(folder);
-      return;
-    }
-    if (event.len == 0 || !(event.mask & IN_ISDIR)) return;
-    const std::string path = folder->second + "/" + event.name;
-    if (event.mask & (IN_CREATE | IN_MOVED_TO)) {
-      if (reach == Reach::kTrees && IsFolder(path)) Add(path);
-    } else if (event.mask & (IN_DELETE | IN_MOVED_FROM)) {
+    if (folder == folders.end()) return false;
+    // Forget may take the entries away.
+    const std::string path = folder->second;
+    const bool changed = !watches.at(path).waits;
+    // The folder went, or is elsewhere now: what was named there is waited for again.
+    if (event.mask & (IN_IGNORED | IN_MOVE_SELF)) {
       Forget(path);
+      return Replace(path) || changed;
     }
+    if (event.len == 0 || !(event.mask & IN_ISDIR)) return changed;
+    const std::string below = Join(path, event.name);
+    if (event.mask & (IN_DELETE | IN_MOVED_FROM)) Forget(below);
+    if (changed && reach == Reach::kTrees && (event.mask & (IN_CREATE | IN_MOVED_TO)) && IsFolder(below))
+      Add(below);
+    return Replace(below) || changed;
+  }
+
+  // Reading comes first: a change puts off the report of those before it.
+  gboolean Dispatch(GSource* source) {
+    const std::lock_guard hold(lock);
+    if (!onChanged) return G_SOURCE_REMOVE;
+    if (ReadEvents()) {
+      const std::chrono::microseconds delay = quietTime;
+      g_source_set_ready_time(source, g_get_monotonic_time() + delay.count());
+    } else if (const gint64 ready = g_source_get_ready_time(source);
+               ready >= 0 && g_source_get_time(source) >= ready) {
+      g_source_set_ready_time(source, -1);
+      onChanged();
+    }
+    return G_SOURCE_CONTINUE;
   }
 };
 
+void FolderWatcher::SourceUnref::operator()(GSource* source) const { g_source_unref(source); }
+
 FolderWatcher::FolderWatcher(GLibThread& glib, Reach reach, std::chrono::milliseconds quietTime,
-                             std::function<void()> onChanged)
-    : glib_(glib), loop_(std::make_unique<Loop>()) {
+                             std::function<void()> onChanged) {
+  static GSourceFuncs functions{
+      .prepare = nullptr,
+      .check = nullptr,
+      .dispatch = [](GSource* source, GSourceFunc,
+                     gpointer) { return reinterpret_cast<Loop::Source*>(source)->loop->Dispatch(source); },
+      .finalize = [](GSource* source) { delete reinterpret_cast<Loop::Source*>(source)->loop; },
+      .closure_callback = nullptr,
+      .closure_marshal = nullptr,
+  };
+  source_.reset(g_source_new(&functions, sizeof(Loop::Source)));
+  loop_ = reinterpret_cast<Loop::Source*>(source_.get())->loop = new Loop;
   loop_->reach = reach;
   loop_->quietTime = quietTime;
   loop_->onChanged = std::move(onChanged);
-  glib_.Run([&] { loop_->Start(glib_.Context()); });
+  if (loop_->inotify.Get() >= 0) g_source_add_unix_fd(source_.get(), loop_->inotify.Get(), G_IO_IN);
+  // Safe from any thread; what it reports arrives on the GLib thread.
+  g_source_attach(source_.get(), glib.Context());
 }
 
 FolderWatcher::~FolderWatcher() {
-  glib_.Run([this] { loop_->Stop(); });
+  {
+    const std::lock_guard hold(loop_->lock);
+    loop_->onChanged = nullptr;
+  }
+  g_source_destroy(source_.get());
 }
 
 void FolderWatcher::Watch(const std::vector<std::string>& folders) {
-  glib_.Run([&] { loop_->Watch(folders); });
+  const std::lock_guard hold(loop_->lock);
+  loop_->Watch(folders);
 }
 
 }  // namespace orvanta

@@ -2,8 +2,6 @@
 
 #include <gio/gio.h>
 
-#include <future>
-
 namespace orvanta {
 
 void GLibThread::ContextUnref::operator()(GMainContext* context) const { g_main_context_unref(context); }
@@ -24,16 +22,6 @@ void GLibThread::Post(std::function<void()> work) {
   };
   const auto drop = [](gpointer data) { delete static_cast<Work*>(data); };
   g_main_context_invoke_full(context_.get(), G_PRIORITY_DEFAULT, run, new Work(std::move(work)), drop);
-}
-
-void GLibThread::Run(const std::function<void()>& work) {
-  if (stopping_ || std::this_thread::get_id() == thread_.get_id()) return work();
-  std::promise<void> done;
-  Post([&] {
-    work();
-    done.set_value();
-  });
-  done.get_future().wait();
 }
 
 void GLibThread::Stop() {

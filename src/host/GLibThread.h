@@ -21,9 +21,8 @@ class GLibThread {
 
   GMainContext* Context() const { return context_.get(); }
   // Runs `work` on the thread, where the context is the default one, so that what it starts reports there.
+  // Nothing waits for it: what it does may wait on other programs.
   void Post(std::function<void()> work);
-  // The same, and waits for it. Once the thread has stopped, `work` runs at once on the caller's.
-  void Run(const std::function<void()>& work);
   // After this nothing reports any more. The sources stay attached until their owners destroy them.
   void Stop();
 

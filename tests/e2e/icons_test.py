@@ -71,13 +71,16 @@ class IconsTest(driver.TestCase):
         return orvanta
 
     def colours(self, orvanta, *apps):
-        """At the middle of each app's icon."""
+        """At the middle of each app's icon; None for one that is not shown."""
         shown = orvanta.do("layers")["layers"]
         shot = self.folder / "shot.png"
         orvanta.do(f"shot {shot}")
         colours = []
         for app in apps:
-            item = next(i for i, layer in enumerate(shown) if layer["name"] == f"App_{app}")
+            item = next((i for i, layer in enumerate(shown) if layer["name"] == f"App_{app}"), None)
+            if item is None:
+                colours.append(None)
+                continue
             icon = next(layer for layer in shown[item:] if layer["name"] == "AppIconLayer")
             left, top, width, height = icon["rect"]
             colours.append(pixel(shot, round(left + width / 2), round(top + height / 2)))
@@ -133,6 +136,49 @@ class IconsTest(driver.TestCase):
         (theme / "36x36@2/apps/mine.png").write_bytes(png(72, RED))
         self.wait_for(orvanta, "mine", RED)
         self.assertEqual(orvanta.do("stats")["textures"], textures, "the old pictures are freed")
+
+    def test_a_picture_named_by_its_file_shows_what_it_holds_now(self):
+        pictures = self.folder / "pictures"
+        pictures.mkdir()
+        (pictures / "own.png").write_bytes(png(96, RED))
+        self.entry("own", pictures / "own.png")
+        orvanta = self.start_with_icons("own")
+        self.assertEqual(self.colours(orvanta, "own"), [RED])
+
+        (pictures / "own.png").write_bytes(png(96, BLUE))
+        self.wait_for(orvanta, "own", BLUE)
+        (pictures / "new.png").write_bytes(png(96, GREEN))
+        (pictures / "new.png").rename(pictures / "own.png")
+        self.wait_for(orvanta, "own", GREEN)
+
+    def test_a_new_users_own_folders_count_from_when_they_are_made(self):
+        home = self.folder / "new"
+        home.mkdir()
+        # The system's data without its apps and icons; pictures are told apart by its types.
+        (self.folder / "system").mkdir()
+        (self.folder / "system/mime").symlink_to("/usr/share/mime")
+        environment = {key: value for key, value in os.environ.items() if not key.startswith("XDG_")}
+        environment.update(HOME=str(home), XDG_DATA_DIRS=str(self.folder / "system"))
+        orvanta = self.start("--headless", "--empty", environment=environment)
+        orvanta.do("tap 240 760", "settle")
+        apps = home / ".local/share/applications"
+
+        # The first app installed into the user's own folders, with its picture.
+        (home / ".icons").mkdir()
+        (home / ".icons/fresh.png").write_bytes(png(96, RED))
+        apps.mkdir(parents=True)
+        (apps / "fresh.desktop").write_text(
+            "[Desktop Entry]\nType=Application\nName=A fresh app\nExec=true\nIcon=fresh\n")
+        self.wait_for(orvanta, "fresh", RED)
+
+        # Then a theme of their own, and the setting that picks it.
+        theme = home / ".icons/Blue"
+        (theme / "48x48/apps").mkdir(parents=True)
+        (theme / "48x48/apps/fresh.png").write_bytes(png(96, BLUE))
+        (theme / "index.theme").write_text("[Icon Theme]\nDirectories=48x48/apps\n[48x48/apps]\nSize=48\n")
+        (home / ".config/gtk-3.0").mkdir(parents=True)
+        (home / ".config/gtk-3.0/settings.ini").write_text("[Settings]\ngtk-icon-theme-name=Blue\n")
+        self.wait_for(orvanta, "fresh", BLUE)
 
 
 if __name__ == "__main__":

@@ -156,6 +156,22 @@ TEST_F(AppsTest, SeesEntriesInSubfoldersAlsoInOnesMadeLater) {
   EXPECT_THAT(heard, ElementsAre("old-first", "new-deeper-second"));
 }
 
+// As for a new user, whose own applications folder comes with the first app installed there.
+TEST_F(AppsTest, SeesAnEntryInAnAppsFolderThatIsMadeLater) {
+  options.appFolders = {files.path() + "/data/applications"};
+  options.sampleApps = false;
+  Reopen();
+  StartBareHome();
+  Texts heard;
+  On(events().OnPackageAdded, [&](const Texts& ids) { heard = ids; });
+
+  files.Write("data/applications/first.desktop",
+              "[Desktop Entry]\nType=Application\nName=First\nExec=true\n");
+  EXPECT_TRUE(Eventually([&] { return !heard.empty(); }));
+  EXPECT_THAT(heard, ElementsAre("first"));
+  EXPECT_EQ(host().Android_GetAppList(), "1\tfirst\tFirst");
+}
+
 // A session bus of the test's own, on which it can own a name with an app's interface.
 class TestBus {
  public:

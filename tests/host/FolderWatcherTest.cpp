@@ -3,6 +3,8 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <future>
 #include <thread>
 
 #include "EngineFixture.h"
@@ -14,18 +16,33 @@ using namespace std::chrono_literals;
 
 class FolderWatcherTest : public testing::Test {
  protected:
-  // Whether a change is reported from now on, once `change` is made.
-  bool Reports(const std::function<void()>& change) {
+  // Whether a change is reported once `change` is made, within `time`.
+  bool Reports(const std::function<void()>& change, std::chrono::milliseconds time = 3s) {
+    // What the step before reports late is not this one's.
+    std::this_thread::sleep_for(50ms);
     reported = 0;
     change();
-    for (int tries = 0; tries < 300 && reported == 0; ++tries) std::this_thread::sleep_for(10ms);
+    for (auto waited = 0ms; waited < time && reported == 0; waited += 10ms) std::this_thread::sleep_for(10ms);
     return reported > 0;
   }
+  std::string Path(const std::string& name) const { return root.path() + "/" + name; }
 
   TemporaryFolder root;
   GLibThread glib;
   std::atomic<int> reported = 0;
   FolderWatcher watcher{glib, FolderWatcher::Reach::kTrees, 10ms, [this] { ++reported; }};
+};
+
+// Holds the GLib thread until it is dropped, or for some seconds at most.
+class Hold {
+ public:
+  explicit Hold(GLibThread& glib) {
+    glib.Post([released = released_.get_future().share()] { released.wait_for(10s); });
+  }
+  ~Hold() { released_.set_value(); }
+
+ private:
+  std::promise<void> released_;
 };
 
 // A sibling whose name begins alike sorts between a folder and those below it.
@@ -37,12 +54,62 @@ TEST_F(FolderWatcherTest, AFolderThatGoesTakesOnlyItsOwnTreeAlong) {
   EXPECT_TRUE(Reports([&] { root.Write("x-y/b", ""); }));
 }
 
-TEST_F(FolderWatcherTest, AFolderThatWasMissingIsWatchedFromTheNextWatch) {
-  const std::string later = root.path() + "/later";
-  watcher.Watch({later});
-  std::filesystem::create_directory(later);
-  watcher.Watch({later});
-  EXPECT_TRUE(Reports([&] { root.Write("later/b", ""); }));
+// Waited for from the nearest folder that is there, a level at a time, whenever it is missing; what happens
+// in the folders above it is no change.
+TEST_F(FolderWatcherTest, AFolderThatIsMissingIsWatchedAsSoonAsItComesAndAgainAfterItWent) {
+  const std::string named = Path("a/b/c");
+  root.Write("prepared/c/d/old", "");
+  watcher.Watch({named});
+  const struct {
+    const char* step;
+    std::function<void()> change;
+    bool reports;
+  } steps[] = {
+      {"a file beside", [&] { root.Write("beside", ""); }, false},
+      {"the first level", [&] { std::filesystem::create_directory(Path("a")); }, false},
+      {"a file in it", [&] { root.Write("a/beside", ""); }, false},
+      {"the second level", [&] { std::filesystem::create_directory(Path("a/b")); }, false},
+      {"the folder", [&] { std::filesystem::create_directory(named); }, true},
+      {"a file in the folder", [&] { root.Write("a/b/c/x", ""); }, true},
+      {"the levels removed", [&] { std::filesystem::remove_all(Path("a")); }, true},
+      {"a file beside again", [&] { root.Write("beside", "again"); }, false},
+      {"all levels at once", [&] { std::filesystem::create_directories(named + "/d"); }, true},
+      {"a file below it", [&] { root.Write("a/b/c/d/x", ""); }, true},
+      {"the folder moved away", [&] { std::filesystem::rename(named, Path("away")); }, true},
+      {"a file where it went", [&] { root.Write("away/d/y", ""); }, false},
+      {"a tree moved in", [&] { std::filesystem::rename(Path("prepared/c"), named); }, true},
+      {"a file below that", [&] { root.Write("a/b/c/d/y", ""); }, true},
+  };
+  for (const auto& [step, change, reports] : steps) {
+    EXPECT_EQ(Reports(change, reports ? 3s : 300ms), reports) << step;
+  }
+}
+
+// Events that the kernel could not keep are lost, a new folder's among them.
+TEST_F(FolderWatcherTest, AfterEventsWereLostTheFoldersMadeMeanwhileAreWatched) {
+  int kept = 0;
+  std::ifstream("/proc/sys/fs/inotify/max_queued_events") >> kept;
+  ASSERT_GT(kept, 0);
+  watcher.Watch({root.path()});
+  EXPECT_TRUE(Reports([&] {
+    const Hold hold(glib);
+    // Each one made and closed, in a folder that is watched already.
+    for (int file = 0; file <= kept / 2; ++file) root.Write(std::to_string(file), "");
+    std::filesystem::create_directories(Path("later/deeper"));
+  }));
+  EXPECT_TRUE(Reports([&] { root.Write("later/deeper/x", ""); }));
+}
+
+TEST_F(FolderWatcherTest, StartsWatchesAndStopsWithoutWaitingForTheGLibThread) {
+  const auto start = std::chrono::steady_clock::now();
+  {
+    const Hold hold(glib);
+    watcher.Watch({Path("later")});
+    FolderWatcher other(glib, FolderWatcher::Reach::kFolders, 10ms, [] {});
+    other.Watch({root.path()});
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+  EXPECT_TRUE(Reports([&] { root.Write("later/x", ""); }));
 }
 
 }  // namespace
