@@ -7,10 +7,12 @@
 
 #include "engine/FileStamp.h"
 #include "host/AppCatalog.h"
+#include "host/AppStarter.h"
 #include "host/FolderWatcher.h"
 #include "host/GLibThread.h"
 #include "host/HostContext.h"
 #include "host/IconTheme.h"
+#include "host/SessionBus.h"
 #include "host/Tasks.h"
 
 namespace orvanta {
@@ -35,6 +37,8 @@ class Apps {
 
   // `from` is the screen point that a sample app's card grows out of.
   void Start(const std::string& id, Vec2 from = {kScreenWidth / 2, kScreenHeight / 2});
+  // Hands a link to the user's default handler; a toast tells when it cannot be opened.
+  void Open(const std::string& address);
   // Closes the card; the app stays among the running ones.
   void ReturnToHome();
   std::vector<std::string> Running() { return tasks_.Running(); }
@@ -52,6 +56,8 @@ class Apps {
   void Spawn(const App& app);
   void OnTaskEnded();
   void Activate(const App& app);
+  // One line in the log, which names the app, its entry and the reason, and the toast.
+  void TellCannotStart(const std::string& appID, const std::string& entryFile, const std::string& reason);
   bool CanShow(const std::string& icon, const std::string& file);
   // Pictures in use show what their files hold now.
   void RefreshIcons();
@@ -73,6 +79,9 @@ class Apps {
   std::optional<FolderWatcher> iconWatcher_;
   bool themesWatched_ = false;
   Tasks tasks_{glib_, [this] { context_.mailbox.Post([this] { OnTaskEnded(); }); }};
+  // Used on the GLib thread only.
+  SessionBus bus_;
+  AppStarter starter_{context_.mailbox, glib_};
   std::optional<FolderWatcher> watcher_;
 };
 
