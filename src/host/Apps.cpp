@@ -146,8 +146,10 @@ void Apps::Start(const std::string& id, Vec2 from) {
 
 void Apps::Spawn(const App& app) {
   starter_.Start(app.entryFile, [this, id = app.id](const Launched& launched) {
-    if (launched.process > 0) return tasks_.Add(id, launched.process);
-    TellCannotStart(id, launched.entryFile, launched.fault);
+    if (launched.process <= 0) return TellCannotStart(id, launched.entryFile, launched.fault);
+    tasks_.Add(id, launched.process);
+    // The home counts its tasks now rather than at its next look.
+    context_.Home().Android_OnResponseTaskInfo();
   });
 }
 

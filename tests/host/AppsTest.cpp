@@ -89,7 +89,8 @@ TEST_F(AppsTest, CollectsAnAppThatEndsAtOnceAndTellsTheHome) {
   int told = 0;
   On(events().OnResponseTaskInfo, [&] { ++told; });
   host().Android_ExecuteApp("brief", 0, 0, 0, 0);
-  EXPECT_TRUE(Eventually([&] { return told > 0; }));
+  // As it starts and as it ends.
+  EXPECT_TRUE(Eventually([&] { return told == 2; }));
   EXPECT_FALSE(HasZombie());
   EXPECT_EQ(host().Android_GetRunningTaskCount(), 0);
 }
