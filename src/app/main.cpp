@@ -1,5 +1,6 @@
 #include <malloc.h>
 
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 
@@ -11,7 +12,9 @@
 #include "app/SceneContent.h"
 #include "app/Script.h"
 #include "app/ScriptInput.h"
+#include "backend/SdlSubsystem.h"
 #include "framework/Framework.h"
+#include "host/DesktopEntries.h"
 #include "session/Classes.h"
 
 namespace orvanta {
@@ -33,7 +36,12 @@ void RunScript(Program& program, ScriptInput& input) {
   script.Run([&] { return input.NextLine(program); }, std::cout, [&] { program.GetContent().AfterStep(); });
 }
 
+// Headless, nobody types through an input method, and a window waits for a bus only as long as one that runs
+// takes to answer.
+constexpr std::chrono::milliseconds kBusPatience{1000};
+
 int Run(const Options& options) {
+  if (options.headless || SessionBusIsDeaf(kBusPatience)) KeepSdlOffSessionBus();
   std::optional<ScriptInput> script;
   if (!options.script.empty()) script.emplace(options.script);
 

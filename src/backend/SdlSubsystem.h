@@ -15,4 +15,9 @@ class SdlSubsystem {
   unsigned flag_;
 };
 
+// SDL reaches for the session bus as it first starts, on the calling thread, and waits for ever on a bus that
+// takes the connection and never answers. After this it never reaches for the bus in this process, and goes
+// without the input methods that it would find there. Call it before any other thread runs.
+void KeepSdlOffSessionBus();
+
 }  // namespace orvanta

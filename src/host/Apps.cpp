@@ -16,6 +16,8 @@
 namespace orvanta {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr std::chrono::milliseconds kQuietTime{1500};
 constexpr std::string_view kSystemIconPrefix = ":system-icon/";
 
@@ -152,11 +154,12 @@ void Apps::Start(const std::string& id, Vec2 from) {
 }
 
 void Apps::Spawn(const App& app) {
-  if (const std::optional<pid_t> process = LaunchDesktopEntry(app.entryFile)) {
-    tasks_.Add(app.id, *process);
-  } else {
-    context_.Toast("toast_cannot_start");
-  }
+  starter_.Start(app.entryFile, [this, id = app.id](const Launched& launched) {
+    if (launched.process <= 0) return TellCannotStart(id, launched.entryFile, launched.fault);
+    tasks_.Add(id, launched.process);
+    // The home counts its tasks now rather than at its next look.
+    context_.Home().Android_OnResponseTaskInfo();
+  });
 }
 
 // The bus starts the program, which is then none of ours: it is not among the tasks. An entry that has a
@@ -165,11 +168,31 @@ void Apps::Activate(const App& app) {
   const auto answered = [this, app](bool started) {
     if (started) return;
     context_.mailbox.Post([this, app] {
-      if (app.command.empty()) return context_.Toast("toast_cannot_start");
-      Spawn(app);
+      if (!app.command.empty()) return Spawn(app);
+      TellCannotStart(app.id, app.entryFile, "the session bus did not start it");
     });
   };
-  glib_.Post([app, answered] { ActivateOnSessionBus(app.id, answered); });
+  glib_.Post([this, app, answered] { bus_.Activate(app.id, answered); });
+}
+
+void Apps::TellCannotStart(const std::string& appID, const std::string& entryFile,
+                           const std::string& reason) {
+  context_.engine.GetLog().Print(Format("Warning: the app \"%s\" could not be started from %s: %s",
+                                        appID.c_str(), entryFile.c_str(), reason.c_str()));
+  context_.Toast("toast_cannot_start");
+}
+
+// A link that no app takes is no fault of an app's.
+void Apps::Open(const std::string& address) {
+  starter_.Open(address, [this](const Launched& launched) {
+    if (launched.process > 0) return;
+    if (!launched.entryFile.empty()) {
+      context_.engine.GetLog().Print(Format("Warning: the app \"%s\" could not open a link from %s: %s",
+                                            fs::path(launched.entryFile).stem().c_str(),
+                                            launched.entryFile.c_str(), launched.fault.c_str()));
+    }
+    context_.Toast("toast_cannot_open_link");
+  });
 }
 
 // The home counts its tasks now rather than at its next look.

@@ -8,10 +8,12 @@
 
 #include "engine/FileStamp.h"
 #include "host/AppCatalog.h"
+#include "host/AppStarter.h"
 #include "host/FolderWatcher.h"
 #include "host/GLibThread.h"
 #include "host/HostContext.h"
 #include "host/IconTheme.h"
+#include "host/SessionBus.h"
 #include "host/Tasks.h"
 
 namespace orvanta {
@@ -36,6 +38,8 @@ class Apps {
 
   // `from` is the screen point that a sample app's card grows out of.
   void Start(const std::string& id, Vec2 from = {kScreenWidth / 2, kScreenHeight / 2});
+  // Hands a link to the user's default handler; a toast tells when it cannot be opened.
+  void Open(const std::string& address);
   // Closes the card; the app stays among the running ones.
   void ReturnToHome();
   std::vector<std::string> Running() { return tasks_.Running(); }
@@ -55,6 +59,8 @@ class Apps {
   void Activate(const App& app);
   // The icon's file or theme is watched from now on, until the next refresh.
   void WatchIcon(const std::string& icon);
+  // One line in the log, which names the app, its entry and the reason, and the toast.
+  void TellCannotStart(const std::string& appID, const std::string& entryFile, const std::string& reason);
   bool CanShow(const std::string& icon, const std::string& file);
   // Pictures in use show what their files hold now.
   void RefreshIcons();
@@ -78,6 +84,9 @@ class Apps {
   // Of the icons named by their files.
   std::set<std::string> iconFolders_;
   Tasks tasks_{glib_, [this] { context_.mailbox.Post([this] { OnTaskEnded(); }); }};
+  // Used on the GLib thread only.
+  SessionBus bus_;
+  AppStarter starter_{context_.mailbox, glib_};
   std::optional<FolderWatcher> watcher_;
 };
 

@@ -1,14 +1,16 @@
 #include "host/DesktopEntries.h"
 
-#include <fcntl.h>
 #include <gio/gdesktopappinfo.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <future>
+#include <memory>
+#include <optional>
 #include <set>
+#include <thread>
 
-#include "host/FileDescriptor.h"
 #include "host/GLib.h"
 
 namespace orvanta {
@@ -90,8 +92,6 @@ class EntryWalk {
 
 std::vector<EntryFile> EntryFilesIn(const std::string& folder) { return EntryWalk(folder).Found(); }
 
-constexpr const char* kApplicationInterface = "org.freedesktop.Application";
-
 // The bus name is the ID, which then must be a well-known name.
 bool IsBusActivatable(GDesktopAppInfo* entry, const std::string& id) {
   const bool asked = g_desktop_app_info_get_boolean(entry, G_KEY_FILE_DESKTOP_KEY_DBUS_ACTIVATABLE);
@@ -115,70 +115,11 @@ std::optional<App> ReadEntry(const std::string& id, const fs::path& file, bool w
   return app;
 }
 
-// Without a folder of its own, a program starts where the user's files are, not in ours.
-struct WorkingFolder {
-  explicit WorkingFolder(GDesktopAppInfo* entry)
-      : named(!TakeText(g_desktop_app_info_get_string(entry, G_KEY_FILE_DESKTOP_KEY_PATH)).empty()),
-        home(BorrowText(g_get_home_dir())) {}
-
-  // Runs in the child, between fork and exec, after the change to the entry's own folder.
-  static void Enter(gpointer self) {
-    const auto* folder = static_cast<const WorkingFolder*>(self);
-    // A home that cannot be entered leaves the program where it was.
-    if (!folder->named) (void)chdir(folder->home.c_str());
-  }
-
-  bool named;
-  std::string home;
-};
-
-// The program must neither read the script nor write among its answers.
-bool Launch(GDesktopAppInfo* entry, GList* addresses, int flags, pid_t* pid) {
-  const FileDescriptor nothing(open("/dev/null", O_RDONLY | O_CLOEXEC));
-  const FileDescriptor log(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1));
-  WorkingFolder folder(entry);
-  const auto started = [](GDesktopAppInfo*, GPid child, gpointer out) { *static_cast<pid_t*>(out) = child; };
-  return g_desktop_app_info_launch_uris_as_manager_with_fds(
-      entry, addresses, nullptr, static_cast<GSpawnFlags>(G_SPAWN_SEARCH_PATH | flags), WorkingFolder::Enter,
-      &folder, started, pid, nothing.Get(), log.Get(), -1, nullptr);
-}
-
-// GIO would hand an entry that asks for the bus to the bus whenever one runs, and then there is no process.
-GObjectPtr<GDesktopAppInfo> EntryForSpawning(const std::string& entryFile) {
-  GObjectPtr<GDesktopAppInfo> entry(g_desktop_app_info_new_from_filename(entryFile.c_str()));
-  if (!entry || !g_desktop_app_info_has_key(entry.get(), G_KEY_FILE_DESKTOP_KEY_DBUS_ACTIVATABLE))
-    return entry;
-  const std::unique_ptr<GKeyFile, decltype(&g_key_file_unref)> keys(g_key_file_new(), g_key_file_unref);
-  if (!g_key_file_load_from_file(keys.get(), entryFile.c_str(), G_KEY_FILE_KEEP_TRANSLATIONS, nullptr))
-    return {};
-  g_key_file_remove_key(keys.get(), G_KEY_FILE_DESKTOP_GROUP, G_KEY_FILE_DESKTOP_KEY_DBUS_ACTIVATABLE,
-                        nullptr);
-  return GObjectPtr<GDesktopAppInfo>(g_desktop_app_info_new_from_keyfile(keys.get()));
-}
-
 // Whether the session names a bus. Without one GIO would try to start a bus of its own.
 bool SessionBusKnown() {
   const std::string runtime = BorrowText(g_getenv("XDG_RUNTIME_DIR"));
   return !BorrowText(g_getenv("DBUS_SESSION_BUS_ADDRESS")).empty() ||
          (!runtime.empty() && g_file_test((runtime + "/bus").c_str(), G_FILE_TEST_EXISTS));
-}
-
-// The user's session bus, when one runs.
-GObjectPtr<GDBusConnection> SessionBus() {
-  if (!SessionBusKnown()) return {};
-  GObjectPtr<GDBusConnection> bus(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr));
-  if (!bus) return {};
-  // By default the end of the bus would end the home too.
-  g_dbus_connection_set_exit_on_close(bus.get(), false);
-  return g_dbus_connection_is_closed(bus.get()) ? GObjectPtr<GDBusConnection>() : std::move(bus);
-}
-
-// As the freedesktop rules derive it: "org.example.App-2" has "/org/example/App_2".
-std::string ObjectPathOf(const std::string& busName) {
-  std::string path = "/" + busName;
-  std::replace(path.begin(), path.end(), '.', '/');
-  std::replace(path.begin(), path.end(), '-', '_');
-  return path;
 }
 
 }  // namespace
@@ -219,45 +160,26 @@ std::vector<App> ReadDesktopEntries(const std::vector<std::string>& folders, boo
   return apps;
 }
 
-std::optional<pid_t> LaunchDesktopEntry(const std::string& entryFile) {
-  const GObjectPtr<GDesktopAppInfo> entry = EntryForSpawning(entryFile);
-  pid_t pid = 0;
-  if (!entry || !Launch(entry.get(), nullptr, G_SPAWN_DO_NOT_REAP_CHILD, &pid) || pid <= 0)
-    return std::nullopt;
-  return pid;
-}
-
 // Connecting would block the engine's thread, and a bus that is slow to answer would empty the list.
 bool SessionBusRuns() { return SessionBusKnown(); }
 
-void ActivateOnSessionBus(const std::string& busName, std::function<void(bool started)> done) {
-  const GObjectPtr<GDBusConnection> bus = SessionBus();
-  if (!bus) return done(false);
-  using Done = std::function<void(bool)>;
-  const auto answered = [](GObject* bus, GAsyncResult* result, gpointer data) {
-    const std::unique_ptr<Done> done(static_cast<Done*>(data));
-    GError* error = nullptr;
-    GVariant* reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(bus), result, &error);
-    if (reply) g_variant_unref(reply);
-    if (error) g_error_free(error);
-    (*done)(reply != nullptr);
-  };
-  GVariantBuilder platformData;
-  g_variant_builder_init(&platformData, G_VARIANT_TYPE_VARDICT);
-  g_dbus_connection_call(bus.get(), busName.c_str(), ObjectPathOf(busName).c_str(), kApplicationInterface,
-                         "Activate", g_variant_new("(a{sv})", &platformData), nullptr, G_DBUS_CALL_FLAGS_NONE,
-                         -1, nullptr, answered, new Done(std::move(done)));
-}
-
-bool OpenInDefaultHandler(const std::string& address) {
-  const std::string scheme = BorrowText(g_uri_peek_scheme(address.c_str()));
-  if (scheme.empty()) return false;
-  const GObjectPtr<GAppInfo> handler(g_app_info_get_default_for_uri_scheme(scheme.c_str()));
-  if (!handler || !G_IS_DESKTOP_APP_INFO(handler.get())) return false;
-  std::string argument = address;
-  GList addresses{argument.data(), nullptr, nullptr};
-  pid_t pid = 0;
-  return Launch(G_DESKTOP_APP_INFO(handler.get()), &addresses, 0, &pid);
+// A bus that does not answer may never do so: the attempt is left to itself.
+bool SessionBusIsDeaf(std::chrono::milliseconds patience) {
+  if (!SessionBusKnown()) return false;
+  const std::string address = TakeText(g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SESSION, nullptr, nullptr));
+  if (address.empty()) return false;
+  auto connected = std::make_shared<std::promise<void>>();
+  std::future<void> answered = connected->get_future();
+  std::thread([address, connected] {
+    const auto flags = static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                                         G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION);
+    if (GDBusConnection* bus =
+            g_dbus_connection_new_for_address_sync(address.c_str(), flags, nullptr, nullptr, nullptr)) {
+      g_object_unref(bus);
+    }
+    connected->set_value();
+  }).detach();
+  return answered.wait_for(patience) == std::future_status::timeout;
 }
 
 }  // namespace orvanta

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <sys/types.h>
-
-#include <functional>
-#include <optional>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -22,18 +19,10 @@ std::vector<std::string> SystemAppFolders();
 // earlier folder counts.
 std::vector<App> ReadDesktopEntries(const std::vector<std::string>& folders, bool withSessionBus);
 
-// Starts the entry's program, without the bus, and answers its process, which the caller must reap; nothing
-// on failure. The program starts in the folder that the entry names, else in the user's home.
-std::optional<pid_t> LaunchDesktopEntry(const std::string& entryFile);
-
 // Whether the user's session has a bus. This never starts one.
 bool SessionBusRuns();
 
-// Asks the session bus to start the app that owns `busName`, or to bring it to the front. Call it on a GLib
-// thread: `done` hears there whether the app answered.
-void ActivateOnSessionBus(const std::string& busName, std::function<void(bool started)> done);
-
-// Hands an address to the user's default handler.
-bool OpenInDefaultHandler(const std::string& address);
+// Whether the session names a bus that has not let a connection in within `patience`.
+bool SessionBusIsDeaf(std::chrono::milliseconds patience);
 
 }  // namespace orvanta

@@ -4,7 +4,6 @@
 
 #include "engine/Media.h"
 #include "engine/Paths.h"
-#include "host/DesktopEntries.h"
 #include "host/DesktopHost.h"
 
 namespace orvanta {
@@ -75,8 +74,8 @@ int DesktopHost::Android_RequestHttpService(Text address) {
 
 void DesktopHost::Agent_OpenURL(Text address) {
   requests.Add(__func__, {address});
-  if (!StartsWithWebScheme(address) || !OpenInDefaultHandler(address))
-    context.Toast("toast_cannot_open_link");
+  if (!StartsWithWebScheme(address)) return context.Toast("toast_cannot_open_link");
+  apps.Open(address);
 }
 
 int DesktopHost::Agent_AddSoundEffect(Text path) {

@@ -61,4 +61,24 @@ void Tasks::Collect() {
   });
 }
 
+void ReapWhenEnded(GLibThread& glib, pid_t process) {
+  struct Ending {
+    pid_t process;
+    FileDescriptor ending;
+  };
+  // Every kernel that a Debian of today runs has process descriptors.
+  FileDescriptor ending(static_cast<int>(syscall(SYS_pidfd_open, process, 0)));
+  if (ending.Get() < 0) return;
+  auto* watched = new Ending{process, std::move(ending)};
+  GSource* watch = g_unix_fd_source_new(watched->ending.Get(), G_IO_IN);
+  const auto ended = [](gint, GIOCondition, gpointer data) -> gboolean {
+    waitpid(static_cast<Ending*>(data)->process, nullptr, WNOHANG);
+    return G_SOURCE_REMOVE;
+  };
+  const auto forget = [](gpointer data) { delete static_cast<Ending*>(data); };
+  g_source_set_callback(watch, G_SOURCE_FUNC(+ended), watched, forget);
+  g_source_attach(watch, glib.Context());
+  g_source_unref(watch);
+}
+
 }  // namespace orvanta

@@ -47,4 +47,7 @@ class Tasks {
   std::vector<Task> tasks_;
 };
 
+// Collects a process of ours that no task lists, on the GLib thread once it has ended. From any thread.
+void ReapWhenEnded(GLibThread& glib, pid_t process);
+
 }  // namespace orvanta

@@ -3,8 +3,10 @@
 import contextlib
 import os
 import shutil
+import socket
 import sqlite3
 import subprocess
+import threading
 import time
 import unittest
 
@@ -15,6 +17,46 @@ SCREEN = """<scene name="screen" size="480 800"><page name="Main">
   <Shortcut name="Hello" size="100 100" ApplicationID="hello"/>
 </page></scene>"""
 BLANK = '<scene name="blank" size="480 800"><page name="Main"/></scene>'
+
+
+# The same button, and one that opens a link.
+WITH_LINK = SCREEN.replace("</page>", """<Shortcut name="Web" position="0 200" size="100 100"
+  ApplicationID="https://example.org/deaf"/></page>""")
+
+
+class DeafBus:
+    """A session bus that takes connections and never answers, for the length of a `with`."""
+
+    def __init__(self, path):
+        self.address = f"unix:path={path}"
+        self._listener = socket.socket(socket.AF_UNIX)
+        self._listener.bind(str(path))
+        self._listener.listen()
+        self._held = []
+        self._thread = threading.Thread(target=self._hold)
+        self._thread.start()
+
+    def _hold(self):
+        with contextlib.suppress(OSError):
+            while True:
+                self._held.append(self._listener.accept()[0])
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self._listener.shutdown(socket.SHUT_RDWR)
+        self._thread.join()
+        for connection in [self._listener, *self._held]:
+            connection.close()
+
+
+def wait_for(path):
+    deadline = time.monotonic() + 30
+    while not path.exists():
+        assert time.monotonic() < deadline, f"{path} was never written"
+        time.sleep(0.01)
+    return path.read_text()
 
 
 def without_ids(items):
@@ -111,6 +153,38 @@ class HostTest(driver.TestCase):
             time.sleep(0.01)
         self.assertIn(["Android_ExecuteApp", "hello", 190, 350, 290, 450], orvanta.do("state")["requests"])
         self.assertEqual(orvanta.do("state")["requests"], [])
+
+    def test_a_bus_that_never_answers_holds_up_neither_the_home_nor_its_apps_and_links(self):
+        (self.theme / "screen.qvf").write_text(WITH_LINK)
+        apps = self.folder / "apps"
+        apps.mkdir()
+        (apps / "hello.desktop").write_text(
+            f"[Desktop Entry]\nType=Application\nName=Hello\nExec=touch {self.folder}/ran\n")
+        handler = self.folder / "web.sh"
+        handler.write_text(f"#!/bin/sh\necho \"$1\" > {self.folder}/new\nmv {self.folder}/new {self.folder}/opened\n")
+        handler.chmod(0o755)
+        (self.folder / "data/applications").mkdir(parents=True)
+        (self.folder / "data/applications/web.desktop").write_text(
+            f"[Desktop Entry]\nType=Application\nName=Web\nExec={handler} %u\nMimeType=x-scheme-handler/https;\n")
+        (self.folder / "config").mkdir()
+        (self.folder / "config/mimeapps.list").write_text("[Default Applications]\nx-scheme-handler/https=web.desktop\n")
+        with DeafBus(self.folder / "bus") as bus:
+            environment = {**os.environ, "DBUS_SESSION_BUS_ADDRESS": bus.address,
+                           "XDG_DATA_HOME": str(self.folder / "data"), "XDG_CONFIG_HOME": str(self.folder / "config")}
+            orvanta = self.start("--headless", "--empty", "--theme", self.theme, "--apps", apps,
+                                 environment=environment)
+            orvanta.do("tap 240 400", "tap 240 200")
+            drawn = orvanta.do("stats")["frames_drawn"]
+            # The button greys under the finger, and comes back.
+            self.assertGreaterEqual(orvanta.do("down 240 400", "wait 100", "up", "wait 100", "stats")["frames_drawn"],
+                                    drawn + 2)
+            wait_for(self.folder / "ran")
+            self.assertEqual(wait_for(self.folder / "opened"), "https://example.org/deaf\n")
+            self.assertEqual(orvanta.do("state")["requests"][:2], [["Android_ExecuteApp", "hello", 190, 350, 290, 450],
+                                                                   ["Agent_OpenURL", "https://example.org/deaf"]])
+            quitting = time.monotonic()
+            orvanta.close()
+            self.assertLess(time.monotonic() - quitting, 2)
 
     def test_what_ends_the_start_or_the_script(self):
         for arguments, script, status, reason in [

@@ -1,4 +1,6 @@
 #include <gio/gio.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -11,6 +13,7 @@
 #include "engine/Encoding.h"
 #include "engine/Paths.h"
 #include "host/DesktopEntries.h"
+#include "host/FileDescriptor.h"
 #include "host/SampleApps.h"
 
 namespace orvanta {
@@ -35,6 +38,14 @@ class AppsTest : public HostFixture {
       AfterStep();
     }
     return done();
+  }
+  // Once a program has written the file whole.
+  Texts LinesOf(const std::string& file) {
+    EXPECT_TRUE(Eventually([&] { return std::filesystem::exists(file); })) << file;
+    Texts lines;
+    std::ifstream stream(file);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
   }
 };
 
@@ -119,26 +130,80 @@ TEST_F(AppsTest, CollectsAnAppThatEndsAtOnceAndTellsTheHome) {
   int told = 0;
   On(events().OnResponseTaskInfo, [&] { ++told; });
   host().Android_ExecuteApp("brief", 0, 0, 0, 0);
-  EXPECT_TRUE(Eventually([&] { return told > 0; }));
+  // As it starts and as it ends.
+  EXPECT_TRUE(Eventually([&] { return told == 2; }));
   EXPECT_FALSE(HasZombie());
   EXPECT_EQ(host().Android_GetRunningTaskCount(), 0);
 }
 
-TEST_F(AppsTest, StartsAProgramInTheFolderOfItsEntryElseInTheHome) {
+TEST_F(AppsTest, StartsAProgramInTheFolderOfItsEntryElseInTheHomeAndNamesItInPwd) {
   const std::string own = files.path() + "/own";
   std::filesystem::create_directory(own);
-  const std::pair<std::string, std::string> cases[] = {{"Path=" + own, own}, {"", g_get_home_dir()}};
+  const std::string link = files.path() + "/link";
+  std::filesystem::create_directory_symlink(own, link);
+  const std::pair<std::string, std::string> cases[] = {
+      {"Path=" + own, own}, {"Path=" + link, link}, {"", g_get_home_dir()}};
   for (const auto& [path, expected] : cases) {
-    WriteEntry("where", "Name=Where\n" + path + "\nExec=sh -c \"pwd > " + files.path() + "/where.txt\"");
+    WriteEntry("where", "Name=Where\n" + path + "\nExec=sh -c \"(pwd -P; echo \\\\$PWD) > " + files.path() +
+                            "/where.new; mv " + files.path() + "/where.new " + files.path() + "/where.txt\"");
     std::filesystem::remove(files.path() + "/where.txt");
     UseOnlyEntries();
     StartBareHome();
     host().Android_ExecuteApp("where", 0, 0, 0, 0);
-    EXPECT_TRUE(Eventually([&] { return host().Android_GetRunningTaskCount() == 0; }));
-    std::string folder;
-    std::getline(std::ifstream(files.path() + "/where.txt"), folder);
-    EXPECT_EQ(std::filesystem::path(folder), std::filesystem::canonical(expected)) << path;
+    EXPECT_THAT(LinesOf(files.path() + "/where.txt"),
+                ElementsAre(std::filesystem::canonical(expected).string(), expected))
+        << path;
   }
+}
+
+// Programs are looked for in `folder` alone while it lives.
+class SearchPath {
+ public:
+  explicit SearchPath(const std::string& folder) : old_(g_getenv("PATH")) {
+    g_setenv("PATH", folder.c_str(), true);
+  }
+  ~SearchPath() { g_setenv("PATH", old_.c_str(), true); }
+
+ private:
+  std::string old_;
+};
+
+TEST_F(AppsTest, AStartThatFailsSaysWhyInTheLogAndInAToast) {
+  const std::string file = files.Write("file", "");
+  const std::pair<std::string, std::string> cases[] = {
+      {"Path=" + files.path() + "/gone", "its folder " + files.path() + "/gone does not exist"},
+      {"Path=" + file, "its folder " + file + " is not a folder"},
+      {"Terminal=true", "it asks for a terminal, and none is installed"},
+      {"Exec=/bin/true %z", "its command line \"/bin/true %z\" is malformed"},
+  };
+  const SearchPath nowhere(files.path() + "/nowhere");
+  for (const auto& [lines, reason] : cases) {
+    const std::string entry = WriteEntry("broken", "Name=Broken\nExec=/bin/true\n" + lines);
+    UseOnlyEntries();
+    StartBareHome();
+    host().Android_ExecuteApp("broken", 0, 0, 0, 0);
+    EXPECT_TRUE(Eventually([&] { return Settle(), ShownToast() == "This app could not be started."; }))
+        << lines;
+    EXPECT_EQ(TakeLog("Warning: the app \"broken\" could not be started from " + entry + ": " + reason), 1)
+        << lines;
+    EXPECT_EQ(host().Android_GetRunningTaskCount(), 0);
+  }
+}
+
+TEST_F(AppsTest, RunsAnEntryThatAsksForATerminalInTheSystemsOneWithItsFieldsFilledIn) {
+  const std::string record = files.path() + "/arguments.txt";
+  files.Write("bin/x-terminal-emulator", "#!/bin/sh\nfor word in \"$@\"; do echo \"$word\"; done > " +
+                                             record + ".new\n/bin/mv " + record + ".new " + record + "\n");
+  std::filesystem::permissions(files.path() + "/bin/x-terminal-emulator", std::filesystem::perms::owner_all);
+  const std::string entry = WriteEntry(
+      "console",
+      "Name=Console\nIcon=utilities-terminal\nTerminal=true\nExec=/bin/echo \"%c\" %c %i %k %U 50%%");
+  const SearchPath terminals(files.path() + "/bin");
+  UseOnlyEntries();
+  StartBareHome();
+  host().Android_ExecuteApp("console", 0, 0, 0, 0);
+  EXPECT_THAT(LinesOf(record),
+              ElementsAre("-e", "/bin/echo", "%c", "Console", "--icon", "utilities-terminal", entry, "50%"));
 }
 
 TEST_F(AppsTest, SeesEntriesInSubfoldersAlsoInOnesMadeLater) {
@@ -251,10 +316,51 @@ TEST_F(AppsTest, AnEntryThatAsksForTheBusIsStartedByItAndListedOnlyWithOne) {
   EXPECT_EQ(ShownToast(), "");
   host().Android_ExecuteApp("org.example.Gone", 0, 0, 0, 0);
   EXPECT_TRUE(Eventually([&] { return Settle(), ShownToast() == "This app could not be started."; }));
+  EXPECT_EQ(TakeLog("Warning: the app \"org.example.Gone\" could not be started from " + files.path() +
+                    "/apps/org.example.Gone.desktop: the session bus did not start it"),
+            1);
   host().Android_ExecuteApp("org.example.Both", 0, 0, 0, 0);
   EXPECT_TRUE(Eventually([&] { return std::filesystem::exists(files.path() + "/spawned"); }));
   EXPECT_EQ(host().Android_GetAppList(),
             "3\torg.example.Both\tBoth\torg.example.Gone\tGone\torg.example.Mine\tMine");
+}
+
+// A session bus that takes connections and never answers, named for the test's length.
+class DeafBus {
+ public:
+  explicit DeafBus(const std::string& path) : listener_(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    path.copy(address.sun_path, sizeof(address.sun_path) - 1);
+    EXPECT_EQ(bind(listener_.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    EXPECT_EQ(listen(listener_.Get(), 16), 0);
+    g_setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + path).c_str(), true);
+  }
+  ~DeafBus() { g_unsetenv("DBUS_SESSION_BUS_ADDRESS"); }
+
+ private:
+  FileDescriptor listener_;
+};
+
+TEST_F(AppsTest, ABusThatNeverAnswersHoldsUpNeitherTheHomeNorAnAppWithAProgram) {
+  const std::string ran = files.path() + "/ran-";
+  WriteEntry("plain", "Name=Plain\nExec=touch " + ran + "plain");
+  WriteEntry("org.example.Both", "Name=Both\nDBusActivatable=true\nExec=touch " + ran + "both");
+  const std::string busOnly = WriteEntry("org.example.Mine", "Name=Mine\nDBusActivatable=true");
+  const DeafBus bus(files.path() + "/bus");
+  UseOnlyEntries();
+  StartBareHome();
+  for (const char* app : {"plain", "org.example.Both", "org.example.Mine", "org.example.Both"})
+    host().Android_ExecuteApp(app, 0, 0, 0, 0);
+  EXPECT_TRUE(Eventually([&] { return std::filesystem::exists(ran + "plain"); }));
+  EXPECT_TRUE(Eventually([&] { return std::filesystem::exists(ran + "both"); }));
+  EXPECT_TRUE(Eventually([&] { return Settle(), ShownToast() == "This app could not be started."; }));
+  EXPECT_EQ(TakeLog("Warning: the app \"org.example.Mine\" could not be started from " + busOnly +
+                    ": the session bus did not start it"),
+            1);
+  // A later request tries the bus afresh, and gives up as soon.
+  std::filesystem::remove(ran + "both");
+  host().Android_ExecuteApp("org.example.Both", 0, 0, 0, 0);
+  EXPECT_TRUE(Eventually([&] { return std::filesystem::exists(ran + "both"); }));
 }
 
 TEST_F(AppsTest, NoticesChangesButKeepsTheItemsOfAnAppThatWasMissingAtTheStart) {

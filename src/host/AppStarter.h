@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <future>
+#include <string>
+#include <vector>
+
+#include "host/GLibThread.h"
+#include "host/Mailbox.h"
+#include "host/Programs.h"
+
+namespace orvanta {
+
+// A desktop entry's program that was started, or why it was not.
+struct Launched : Spawned {
+  // For a link, its handler's entry; "" when no app takes such links.
+  std::string entryFile;
+};
+
+// Starts the programs of desktop entries on threads of their own, so that reading entries and forking never
+// hold up a frame, and answers through the mailbox. Nothing here waits on another process: not on the
+// session bus, and not on the program.
+class AppStarter {
+ public:
+  using Done = std::function<void(const Launched&)>;
+
+  AppStarter(Mailbox& mailbox, GLibThread& glib) : mailbox_(mailbox), glib_(glib) {}
+  // Waits for the starts under way, which take no longer than a fork.
+  ~AppStarter();
+  AppStarter(const AppStarter&) = delete;
+  AppStarter& operator=(const AppStarter&) = delete;
+
+  // `done` hears on the engine's thread, and must reap the process.
+  void Start(const std::string& entryFile, Done done);
+  // Hands the address to the default handler of its scheme, whose process is reaped here once it ends.
+  void Open(const std::string& address, Done done);
+
+ private:
+  void Run(std::function<Launched()> work, Done done);
+
+  Mailbox& mailbox_;
+  GLibThread& glib_;
+  std::vector<std::future<void>> starts_;
+};
+
+}  // namespace orvanta

@@ -1,0 +1,127 @@
+#include "host/SessionBus.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "host/DesktopEntries.h"
+#include "host/GLib.h"
+
+namespace orvanta {
+namespace {
+
+// A bus that runs answers a connection at once.
+constexpr guint kConnectionWaitMs = 2000;
+constexpr const char* kApplicationInterface = "org.freedesktop.Application";
+
+// As the freedesktop rules derive it: "org.example.App-2" has "/org/example/App_2".
+std::string ObjectPathOf(const std::string& busName) {
+  std::string path = "/" + busName;
+  std::replace(path.begin(), path.end(), '.', '/');
+  std::replace(path.begin(), path.end(), '-', '_');
+  return path;
+}
+
+void Call(GDBusConnection* bus, const std::string& busName, SessionBus::Done done) {
+  using Done = SessionBus::Done;
+  const auto answered = [](GObject* bus, GAsyncResult* result, gpointer data) {
+    const std::unique_ptr<Done> done(static_cast<Done*>(data));
+    GError* error = nullptr;
+    GVariant* reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(bus), result, &error);
+    if (reply) g_variant_unref(reply);
+    if (error) g_error_free(error);
+    (*done)(reply != nullptr);
+  };
+  GVariantBuilder platformData;
+  g_variant_builder_init(&platformData, G_VARIANT_TYPE_VARDICT);
+  g_dbus_connection_call(bus, busName.c_str(), ObjectPathOf(busName).c_str(), kApplicationInterface,
+                         "Activate", g_variant_new("(a{sv})", &platformData), nullptr, G_DBUS_CALL_FLAGS_NONE,
+                         -1, nullptr, answered, new Done(std::move(done)));
+}
+
+}  // namespace
+
+SessionBus::~SessionBus() {
+  for (const auto& [id, request] : waiting_) DropDeadline(request);
+  if (connecting_) {
+    g_cancellable_cancel(connecting_);
+    g_object_unref(connecting_);
+  }
+  if (bus_) g_object_unref(bus_);
+}
+
+void SessionBus::Activate(const std::string& busName, Done done) {
+  if (bus_ && g_dbus_connection_is_closed(bus_)) g_clear_object(&bus_);
+  if (bus_) return Call(bus_, busName, std::move(done));
+  if (!SessionBusRuns()) return done(false);
+  struct Expiry {
+    SessionBus* bus;
+    int request;
+  };
+  const int id = ++lastRequest_;
+  GSource* deadline = g_timeout_source_new(kConnectionWaitMs);
+  const auto expired = [](gpointer data) -> gboolean {
+    const auto* expiry = static_cast<Expiry*>(data);
+    expiry->bus->GiveUp(expiry->request);
+    return G_SOURCE_REMOVE;
+  };
+  const auto forget = [](gpointer data) { delete static_cast<Expiry*>(data); };
+  g_source_set_callback(deadline, +expired, new Expiry{this, id}, forget);
+  g_source_attach(deadline, g_main_context_get_thread_default());
+  waiting_.emplace(id, Request{busName, std::move(done), deadline});
+  if (!connecting_) Connect();
+}
+
+// Not the shared connection of GIO's, whose making holds a lock that every other user of the bus in the
+// program would then wait for.
+void SessionBus::Connect() {
+  const std::string address = TakeText(g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SESSION, nullptr, nullptr));
+  if (address.empty()) return Answer(nullptr);
+  connecting_ = g_cancellable_new();
+  const auto flags = static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                                       G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION);
+  const auto connected = [](GObject*, GAsyncResult* result, gpointer self) {
+    GError* error = nullptr;
+    GDBusConnection* connection = g_dbus_connection_new_for_address_finish(result, &error);
+    const bool cancelled = g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
+    if (error) g_error_free(error);
+    static_cast<SessionBus*>(self)->Connected(connection, cancelled);
+  };
+  g_dbus_connection_new_for_address(address.c_str(), flags, nullptr, connecting_, connected, this);
+}
+
+void SessionBus::Connected(GDBusConnection* bus, bool cancelled) {
+  g_clear_object(&connecting_);
+  // Given up by those who asked before; those who asked since get a connection of their own.
+  if (cancelled && !waiting_.empty()) return Connect();
+  Answer(bus);
+}
+
+void SessionBus::Answer(GDBusConnection* bus) {
+  bus_ = bus;
+  for (auto& [id, request] : std::exchange(waiting_, {})) {
+    DropDeadline(request);
+    if (bus) {
+      Call(bus, request.busName, std::move(request.done));
+    } else {
+      request.done(false);
+    }
+  }
+}
+
+void SessionBus::GiveUp(int id) {
+  const auto request = waiting_.find(id);
+  if (request == waiting_.end()) return;
+  const Done done = std::move(request->second.done);
+  DropDeadline(request->second);
+  waiting_.erase(request);
+  // Nobody waits for it any more, and it may never end: the next request tries afresh.
+  if (waiting_.empty() && connecting_) g_cancellable_cancel(connecting_);
+  done(false);
+}
+
+void SessionBus::DropDeadline(const Request& request) {
+  g_source_destroy(request.deadline);
+  g_source_unref(request.deadline);
+}
+
+}  // namespace orvanta
