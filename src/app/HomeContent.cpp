@@ -40,7 +40,7 @@ HomeContent::HomeContent(Program& program, const Options& options)
 
 bool HomeContent::Start() {
   session_.Start();
-  return session_.home.initialized;
+  return session_.home.themeSetUp;
 }
 
 void HomeContent::AddCommands(Script& script) { AddHomeCommands(script, session_.host); }

@@ -83,8 +83,7 @@ bool IsVectorImage(const std::string& file) { return file.ends_with(".svg") || f
 std::string FindImageFault(const std::string& file) {
   const std::optional<ImageSize> size = ReadImageSize(file);
   if (!size) return "it is not an image";
-  if (std::max(size->width, size->height) > kLargestImageSide)
-    return Format("it is larger than %d pixels a side", kLargestImageSide);
+  if (std::string fault = FindImageSizeFault(size->width, size->height); !fault.empty()) return fault;
   try {
     // A small copy reads the file to its end as a large one does.
     DecodeImage(file, {std::min(size->width, 16), std::min(size->height, 16)});

@@ -11,6 +11,8 @@ struct TextureSource;
 
 // An image that is larger a side is not used.
 inline constexpr int kLargestImageSide = 4096;
+// Why an image of that size is not used; "" when it can be.
+std::string FindImageSizeFault(int width, int height);
 
 // An image that layers can share. The file is found and measured when first needed, decoded when first drawn
 // and freed when the last copy goes.

@@ -170,8 +170,7 @@ void Folder::AddItemLayer(const std::string& itemID) const {
 void Folder::ArrangeItemsListForm() const {
   int index = 0;
   for (const LayerRef& item : itemsListForm_.GetLayers()) {
-    const Vec3 center = CellCenter(itemsListForm_.GetSize(), index++);
-    if (item != item.GetEngine().GetDraggingObject()) item.SetPosition(center);
+    item.SetPosition(CellCenter(itemsListForm_.GetSize(), index++));
   }
   itemsListForm_->SetScrollPos(0);
 }

@@ -100,12 +100,11 @@ void FolderDesk::UpdateBaseY() {
 }
 
 void FolderDesk::StackFolders(bool glide) {
-  const LayerRef held = page_.GetEngine().GetDraggingObject();
   float bottom = baseY_;
   for (const auto& folder : folders_) {
     const LayerRef& layer = folder->folderLayer;
     const float y = bottom + layer.GetHeight() / 2;
-    if (layer != held) layer.SetPosition(0, glide ? StepTowards(layer.GetPosition().y, y) : y, 0);
+    layer.SetPosition(0, glide ? StepTowards(layer.GetPosition().y, y) : y, 0);
     bottom += layer.GetHeight();
   }
   PlaceInnerDesk(bottom);

@@ -157,7 +157,7 @@ std::size_t TextDesk::GetNextStyle() const {
 }
 
 // A line whose turn has changed is replaced by a copy of its new template; one in the hand, when it is put
-// down.
+// down, since deleting it would end the drag.
 void TextDesk::UpdateItemStyles() {
   std::size_t turn = 0;
   for (LayerRef& item : items_) {
@@ -208,7 +208,7 @@ void TextDesk::ArrangeItems() {
     const Line* line = item.Find<Line>();
     const TextStyle style = line ? styles_[line->style] : TextStyle();
     if (look_.customVSpace) cursor -= style.vspace;
-    if (!IsHeld(item)) item.SetPosition(GetAlignedX(item, style), cursor - item.GetHeight() / 2, 0);
+    item.SetPosition(GetAlignedX(item, style), cursor - item.GetHeight() / 2, 0);
     cursor -= item.GetHeight() + look_.vspace;
   }
 }

@@ -116,7 +116,35 @@ void HomeApplication::SetLauncherContainer(const LayerRef& container) {
   dockMenu = container;
 }
 
+// A theme that cannot be set up gives way to the bundled default, so that a stored theme never leaves the
+// home blank, at this start or the next.
 void HomeApplication::LoadTheme(bool forceReloading) {
+  std::string failure = SetUpTheme(forceReloading);
+  if (failure.empty()) return;
+  const Logger& log = engine.GetLog();
+  log.Print(Format("Error: The theme cannot be set up: %s", failure.c_str()));
+  if (host.Agent_FallBackToDefaultTheme()) {
+    log.Print("Warning: The bundled default theme shows in its place.");
+    failure = SetUpTheme(true);
+    if (failure.empty()) return;
+  }
+  themeSetUp = false;
+  log.Print(Format("Error: The home cannot be set up: %s", failure.c_str()));
+}
+
+// Answers why not; "" once it is.
+std::string HomeApplication::SetUpTheme(bool forceReloading) {
+  try {
+    LoadThemeParts(forceReloading);
+  } catch (const std::exception& error) {
+    return error.what();
+  }
+  if (!inlineScreen.GetInlineScene()) return "its desks do not load";
+  themeSetUp = true;
+  return "";
+}
+
+void HomeApplication::LoadThemeParts(bool forceReloading) {
   ReadThemeManifest();
   if (homeMode == HOME_MODE_ANOTHER && !HasOtherHome()) homeMode = HOME_MODE_NORMAL;
   LoadWallpaper(forceReloading);
@@ -147,7 +175,7 @@ void HomeApplication::ReadThemeManifest() {
   if (!file) return;
 
   try {
-    const XmlNode manifest = XMLDataImporter::ParseXML(Util::ReadTextFile(*file));
+    const XmlNode manifest = XMLDataImporter::ParseXML(Util::ReadTextFile(engine.GetLog(), *file));
     const XmlNode* element = XMLDataImporter::FindElement(manifest, "/manifest/template");
     if (!element) return;
     const NamedTemplate found = FindTemplate(XMLDataImporter::GetNodeValue(element));

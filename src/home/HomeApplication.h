@@ -39,6 +39,8 @@ class HomeApplication final : public HostCallbacks {
 
   // ---- State, for the parts to read
   bool initialized = false;
+  // The theme, or the default one in its place, has been set up; false while neither has.
+  bool themeSetUp = false;
   ThemeTemplate currentTemplate = TEMPLATE_NORMAL;
   std::string targetPlatform = "Android";
   HomeMode homeMode = HOME_MODE_NORMAL;
@@ -178,6 +180,8 @@ class HomeApplication final : public HostCallbacks {
   // The layers that the custom home covers: all but its own.
   std::vector<LayerRef> GetCoveredLayers() const;
   IWallpaperController* Wallpaper() const { return wallpaperController.As<IWallpaperController>(); }
+  std::string SetUpTheme(bool forceReloading);
+  void LoadThemeParts(bool forceReloading);
   void LoadScreen(bool forceReloading);
   bool HasOtherHome() const;
   void SwitchHomeMode();

@@ -44,6 +44,9 @@ class Host {
   // The theme's scene for "Screen", "Dockbar", "Drawer", "Wallpaper", "Clock" or "Search"; "" when it has
   // none.
   virtual std::string Android_GetCurrentThemeFile(Text partName) = 0;
+  // Gives the bundled default theme's files in place of the chosen theme's, which stays chosen, until a theme
+  // is applied; false when they are the default's already.
+  virtual bool Agent_FallBackToDefaultTheme() = 0;
   // The scene of any other built-in widget; "" when there is none.
   virtual std::string Android_GetWidgetFile(Text widgetID) = 0;
   // The text for "folder_name", "title_new_folder" or "title_edit_folder_name".

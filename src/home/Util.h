@@ -53,13 +53,15 @@ int ToInteger(std::string_view text, int fallback = 0);
 
 // ---- Files (UtilFiles.cpp). These take real paths; SceneRef::ResolvePath gives one for a scene's path.
 bool FileExists(const std::string& path);
-// Less one final line feed; "" when it cannot be read.
-std::string ReadTextFile(const std::string& path);
+// Less one final line feed; "" when there is no such file. One that cannot be read, or is larger than a scene
+// may be, gives "" and a line in the log.
+std::string ReadTextFile(const Logger& log, const std::string& path);
 std::vector<std::string> ReadTextFileAsTable(const Logger& log, const std::string& path);
 bool WriteTextFile(const Logger& log, const std::string& path, std::string_view text);
 
 using IniTable = std::map<std::string, std::map<std::string, std::string>>;
-IniTable ParseIni(const std::string& path);
+// Read as ReadTextFile reads.
+IniTable ParseIni(const Logger& log, const std::string& path);
 std::string GetIniValueAsString(const IniTable& ini, const std::string& section, const std::string& key,
                                 std::string fallback = "");
 bool GetIniValueAsBoolean(const IniTable& ini, const std::string& section, const std::string& key,

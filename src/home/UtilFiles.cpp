@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/ThemeFile.h"
 #include "home/Ascii.h"
 #include "home/Util.h"
 
@@ -9,12 +10,25 @@ namespace {
 
 constexpr auto kNone = std::string_view::npos;
 
-std::vector<std::string> ReadLines(const std::string& path) {
-  std::vector<std::string> lines;
-  if (!FileExists(path)) return lines;
-  std::ifstream file(path, std::ios::binary);
-  for (std::string line; std::getline(file, line);) lines.push_back(line);
-  return lines;
+// A theme's file, within the bound that its scenes have; "" when there is no such file.
+std::string ReadBounded(const Logger& log, const std::string& path) {
+  if (!FileExists(path)) return "";
+  try {
+    return ReadThemeFile(path);
+  } catch (const ThemeFileError& error) {
+    log.Print(Format("Error: %s", error.what()));
+    return "";
+  }
+}
+
+// Each line of the text, as a reader of lines gives them: a final line feed ends the last line.
+template <class Visit>
+void ForEachLine(std::string_view text, const Visit& visit) {
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    visit(text.substr(0, end));
+    text.remove_prefix(end == kNone ? text.size() : end + 1);
+  }
 }
 
 std::string_view StripComment(std::string_view line) {
@@ -47,16 +61,17 @@ bool FileExists(const std::string& path) {
   return std::filesystem::is_regular_file(path, error) && std::ifstream(path).is_open();
 }
 
-std::string ReadTextFile(const std::string& path) {
-  std::string text;
-  for (const std::string& line : ReadLines(path)) text.append(line).push_back('\n');
-  if (!text.empty()) text.pop_back();
+std::string ReadTextFile(const Logger& log, const std::string& path) {
+  std::string text = ReadBounded(log, path);
+  if (text.ends_with('\n')) text.pop_back();
   return text;
 }
 
 std::vector<std::string> ReadTextFileAsTable(const Logger& log, const std::string& path) {
   if (!FileExists(path)) log.Print("Error: Cannot open file " + path);
-  return ReadLines(path);
+  std::vector<std::string> lines;
+  ForEachLine(ReadBounded(log, path), [&](std::string_view line) { lines.emplace_back(line); });
+  return lines;
 }
 
 bool WriteTextFile(const Logger& log, const std::string& path, std::string_view text) {
@@ -68,10 +83,10 @@ bool WriteTextFile(const Logger& log, const std::string& path, std::string_view 
   return bool(file);
 }
 
-IniTable ParseIni(const std::string& path) {
+IniTable ParseIni(const Logger& log, const std::string& path) {
   IniTable ini;
   IniTable::mapped_type* section = nullptr;
-  for (const std::string& wholeLine : ReadLines(path)) {
+  ForEachLine(ReadBounded(log, path), [&](std::string_view wholeLine) {
     const std::string_view line = StripComment(wholeLine);
     if (const std::string_view name = SectionName(line); !name.empty()) {
       section = &ini[std::string(name)];
@@ -79,7 +94,7 @@ IniTable ParseIni(const std::string& path) {
     } else if (section) {
       ReadKey(line, *section);
     }
-  }
+  });
   return ini;
 }
 

@@ -117,6 +117,8 @@ std::string DesktopHost::Android_GetOptionValue(Text key) { return Utf8ToCp949(c
 
 std::string DesktopHost::Android_GetCurrentThemeFile(Text partName) { return settings.ThemeFile(partName); }
 
+bool DesktopHost::Agent_FallBackToDefaultTheme() { return settings.FallBackToDefault(); }
+
 std::string DesktopHost::Android_GetWidgetFile(Text widgetID) {
   // Only a home with a gauge is woken to look at the battery, and the gauge need not wait for a change.
   if (widgetID == kBatteryWidgetID) {

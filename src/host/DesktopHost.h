@@ -69,6 +69,7 @@ class DesktopHost final : public Host {
   // Options and themes
   std::string Android_GetOptionValue(Text key) override;
   std::string Android_GetCurrentThemeFile(Text partName) override;
+  bool Agent_FallBackToDefaultTheme() override;
   std::string Android_GetWidgetFile(Text widgetID) override;
   std::string Android_GetLocalString(Text key) override;
   std::string Agent_GetQuickMenuTitle(int captionID) override;

@@ -101,7 +101,7 @@ std::vector<std::string> Settings::BundledThemes() const {
 }
 
 std::string Settings::Theme() const {
-  const std::string theme = context_.profile.Option(kThemeKey);
+  const std::string theme = fallenBack_ ? "" : context_.profile.Option(kThemeKey);
   std::error_code error;
   // A theme whose folder is away stays chosen, for when it is back.
   return !theme.empty() && fs::is_directory(fs::path(ThemesFolder()) / theme, error) ? theme : kDefaultTheme;
@@ -121,12 +121,14 @@ bool Settings::StoreTheme(const std::string& theme) {
   std::error_code error;
   if (isBundled) {
     context_.profile.SetOption(kThemeKey, theme);
+    fallenBack_ = false;
     return true;
   }
   if (!fs::is_directory(theme, error)) return false;
   const std::string folder = fs::canonical(theme, error).string();
   context_.profile.SetOption(kThemeKey, folder);
   context_.profile.SetOption(kThemeFolderKey, folder);
+  fallenBack_ = false;
   return true;
 }
 
@@ -145,6 +147,14 @@ std::string Settings::ThemeFile(const std::string& partName) const {
     return ":" + (folder / file).string();
   }
   return "";
+}
+
+// The choice stays for the next start: a theme that could not be set up may be mended meanwhile, and each
+// start that falls back says why.
+bool Settings::FallBackToDefault() {
+  if (Theme() == kDefaultTheme) return false;
+  fallenBack_ = true;
+  return true;
 }
 
 }  // namespace orvanta

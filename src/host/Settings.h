@@ -34,7 +34,7 @@ class Settings {
   void Set(const std::string& key, const std::string& value);
 
   std::vector<std::string> BundledThemes() const;
-  // A bundled theme's name, or a folder's absolute path.
+  // A bundled theme's name, or a folder's absolute path: the one that shows.
   std::string Theme() const;
   // The folder that was last stored as the theme, while it is there; "" for none. The menu offers it beside
   // the bundled themes, also once another is chosen.
@@ -45,12 +45,16 @@ class Settings {
   bool ApplyTheme(const std::string& theme);
   // The theme's scene for a part, which the engine may then reach; "" when it has none.
   std::string ThemeFile(const std::string& partName) const;
+  // Shows the default theme until one is stored, and leaves the stored one as it is; false when the default
+  // shows already.
+  bool FallBackToDefault();
 
  private:
   std::string ThemesFolder() const;
   std::vector<OptionValue> Transitions() const;
 
   HostContext& context_;
+  bool fallenBack_ = false;
 };
 
 }  // namespace orvanta

@@ -88,8 +88,7 @@ void Dockbar::ArrangeDockbar(bool scrollToTop) {
   const Ref<ListForm> list = GetListForm();
   if (!list) return Log("Error: ItemsListForm not found.");
   for (int place = 0; place < list.GetLayerCount(); ++place) {
-    const LayerRef item = list.GetLayer(place);
-    if (item != GetEngine().GetDraggingObject()) item.SetPosition(DockbarRows::PositionOf(place));
+    list.GetLayer(place).SetPosition(DockbarRows::PositionOf(place));
   }
   list->SetBound(0, DockbarRows::ScrollRange(list.GetLayerCount()));
   if (scrollToTop) list->SetScrollPos(0);

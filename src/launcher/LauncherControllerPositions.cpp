@@ -7,7 +7,8 @@
 namespace orvanta {
 namespace {
 
-// The icon glides to its cell from where it is seen now, which for the moved one is under the finger.
+// The icon glides to its cell from where it is seen now. The moved one is put back under the finger too: it
+// changes pages from the drag's own handlers, where the engine leaves placing it to them.
 void HandOver(const LayerRef& item, Launcher& from, Launcher& to) {
   const Vec2 place = item.GetWorldPosition();
   from.RemoveItem(item);

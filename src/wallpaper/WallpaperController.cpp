@@ -130,7 +130,7 @@ void WallpaperController::ApplySettingsFromIniFile() {
   const SceneRef scene = inlineLayer_.GetInlineScene();
   if (IsDesignTime() || !scene) return;
   const std::optional<std::string> file = scene.ResolvePath(kSettingsFile);
-  const Util::IniTable ini = file ? Util::ParseIni(*file) : Util::IniTable();
+  const Util::IniTable ini = file ? Util::ParseIni(GetEngine().GetLog(), *file) : Util::IniTable();
   const auto readAction = [&](const std::string& section) {
     return PageAction{Util::SplitStringWithComma(Util::GetIniValueAsString(ini, section, "animations")),
                       Util::GetIniValueAsBoolean(ini, section, "isReverse")};

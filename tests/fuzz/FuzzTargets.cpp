@@ -45,7 +45,7 @@ void FuzzXml(std::string_view text) {
 
 void FuzzIni(std::string_view text) {
   const TemporaryFolder folder;
-  const Util::IniTable ini = Util::ParseIni(folder.Write("wallpaper.ini", text));
+  const Util::IniTable ini = Util::ParseIni(Logger(), folder.Write("wallpaper.ini", text));
   for (const auto& [section, keys] : ini) {
     for (const auto& [key, value] : keys) {
       Util::GetIniValueAsBoolean(ini, section, key);

@@ -67,7 +67,7 @@ void HomeRig::PlayThemePart(const std::string& theme, const std::string& file, s
   const fs::path bundled = BundledRoot() + "/themes/" + theme;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(bundled)) {
     if (!entry.is_regular_file() || entry.path().extension() == ".png") continue;
-    files.Write(entry.path().lexically_relative(bundled), Util::ReadTextFile(entry.path()));
+    files.Write(entry.path().lexically_relative(bundled), Util::ReadTextFile(Logger(), entry.path()));
   }
   files.Write(file, document);
   Start(files.path());

@@ -46,7 +46,8 @@ void ExpandIncludes(pugi::xml_document& xml) {
     const pugi::xml_node include = found.node();
     const std::string path = Util::ReplaceAll(include.attribute("src").value(), "*/", "/");
     pugi::xml_document piece;
-    const std::string text = Util::ReadTextFile(BundledRoot() + (path.starts_with('/') ? "" : theme) + path);
+    const std::string text =
+        Util::ReadTextFile(Logger(), BundledRoot() + (path.starts_with('/') ? "" : theme) + path);
     if (!piece.load_string(text.c_str())) continue;
     for (const pugi::xml_node child : piece.document_element())
       include.parent().insert_copy_before(child, include);
@@ -59,7 +60,7 @@ void ExpandIncludes(pugi::xml_document& xml) {
 SceneMutator::SceneMutator(const std::string& dictionaryFile) {
   SceneRig rig;
   const Registry& registry = rig.engine.GetRegistry();
-  words_ = Util::SplitString(Util::ReadTextFile(dictionaryFile), "\"\n");
+  words_ = Util::SplitString(Util::ReadTextFile(Logger(), dictionaryFile), "\"\n");
   for (const std::string& word : words_) {
     if (registry.FindHandler(word)) handlers_.push_back(word);
     if (registry.FindFunction(word)) functions_.push_back(word);

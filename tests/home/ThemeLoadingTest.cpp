@@ -118,6 +118,52 @@ TEST_F(ThemeLoading, TheOtherHomeNeedsTheThemesOwnSceneAndNoThemeStrandsTheUserT
   TakeNotes();
 }
 
+TEST_F(ThemeLoading, AThemeThatCannotBeSetUpGivesWayToTheDefaultForThisRunOnly) {
+  WriteScene("theme/screen.qvf");
+  WriteScene("root/themes/classic/screen.qvf", R"(<Listener name="classic"/>)");
+  bool failing = true;
+  engine.Ensure<PopupFactories>().folder = [&](const PageRef&) -> std::shared_ptr<IFolder> {
+    if (std::exchange(failing, false)) throw std::bad_alloc();
+    return nullptr;
+  };
+  Start();
+  EXPECT_TRUE(home->themeSetUp);
+  EXPECT_EQ(home->inlineScreen.GetInlineURL(), ":" + files.path() + "/root/themes/classic/screen.qvf");
+  EXPECT_EQ(TakeLog("The theme cannot be set up: std::bad_alloc"), 1);
+  EXPECT_EQ(TakeLog("The bundled default theme shows in its place."), 1);
+  // The choice stays, for when the theme can be set up again; applying a theme ends the stand-in.
+  EXPECT_EQ(host->context.profile.Option("host:Theme"), files.path() + "/theme");
+  host->settings.ApplyTheme(files.path() + "/theme");
+  EXPECT_EQ(home->inlineScreen.GetInlineURL(), ThemePath("screen.qvf"));
+
+  // Desks that do not load, not even the default ones, fail a theme too.
+  files.Write("theme/screen.qvf", "<scene><page>");
+  files.Write("root/Themes/screen.qvf", "<scene><page>");
+  Signal(AGENT_THEME_APPLIED);
+  EXPECT_TRUE(home->themeSetUp);
+  EXPECT_EQ(home->inlineScreen.GetInlineURL(), ":" + files.path() + "/root/themes/classic/screen.qvf");
+  EXPECT_EQ(TakeLog("The theme cannot be set up: its desks do not load"), 1);
+  EXPECT_EQ(TakeLog("The bundled default theme shows in its place."), 1);
+  EXPECT_EQ(TakeLog("screen.qvf:1:"), 2);
+  TakeNotes();
+}
+
+TEST_F(ThemeLoading, AHomeThatCannotBeSetUpEvenSoSaysSo) {
+  engine.Ensure<PopupFactories>().folder = [](const PageRef&) -> std::shared_ptr<IFolder> {
+    throw std::bad_alloc();
+  };
+  Start();
+  EXPECT_FALSE(home->themeSetUp);
+  EXPECT_EQ(TakeLog("The theme cannot be set up: std::bad_alloc"), 1);
+  EXPECT_EQ(TakeLog("The bundled default theme shows in its place."), 1);
+  EXPECT_EQ(TakeLog("The home cannot be set up: std::bad_alloc"), 1);
+
+  // The default has nothing to fall back on.
+  Signal(AGENT_THEME_APPLIED);
+  EXPECT_EQ(TakeLog("The theme cannot be set up: std::bad_alloc"), 1);
+  EXPECT_EQ(TakeLog("The home cannot be set up: std::bad_alloc"), 1);
+}
+
 TEST_F(ThemeLoading, AMainPageThatLacksALayerDoesNotStart) {
   WriteScene("root/main.qvf",
              R"(<Inline name="Inline_Screen"/><call function="HomeApplication.Initialize"/>)");

@@ -28,7 +28,8 @@ TEST(UtilText, ATextConvertsWhollyOrNotAtAll) {
 }
 
 TEST_F(Utilities, AnIniFileIsReadByItsOwnRules) {
-  const IniTable ini = ParseIni(files.Write("a.ini",
+  const IniTable ini =
+      ParseIni(engine.GetLog(), files.Write("a.ini",
                                             "early=1\n[gone]\nold=1\n[ a ]\nflag=true ; why\nlist=a, b\n"
                                             "loose = 1\nmy_key=x=y\nkey2=[gone]\nnew=\n"));
   EXPECT_EQ(ini, (IniTable{{" a ", {{"flag", "true"}, {"list", "a, b"}, {"key", "x=y"}}},
@@ -40,11 +41,23 @@ TEST_F(Utilities, AnIniFileIsReadByItsOwnRules) {
 TEST_F(Utilities, FilesSayWhenTheyFail) {
   const std::string path = files.path() + "/text";
   EXPECT_TRUE(WriteTextFile(engine.GetLog(), path, "a\n\nb\n\n"));
-  EXPECT_EQ(ReadTextFile(path), "a\n\nb\n");
-  EXPECT_EQ(ReadTextFile(files.path()), "");
+  EXPECT_EQ(ReadTextFile(engine.GetLog(), path), "a\n\nb\n");
+  EXPECT_EQ(ReadTextFile(engine.GetLog(), files.path()), "");
   EXPECT_FALSE(WriteTextFile(engine.GetLog(), path + "/below", "a"));
   EXPECT_FALSE(WriteTextFile(engine.GetLog(), "/dev/full", "a"));
   EXPECT_EQ(TakeLog("Error: Cannot"), 2);
+}
+
+// A file of blank lines took gigabytes as a list of lines.
+TEST_F(Utilities, AThemesTextFilesHaveTheBoundOfItsScenes) {
+  const std::string largest = "[wallpaper]\nperPageWallpaper=true\n" + std::string((4 << 20) - 34, '\n');
+  const std::string ini = files.Write("largest.ini", largest);
+  const std::string over = files.Write("over.ini", largest + "\n");
+  EXPECT_EQ(GetIniValueAsString(ParseIni(engine.GetLog(), ini), "wallpaper", "perPageWallpaper"), "true");
+  EXPECT_EQ(ParseIni(engine.GetLog(), over), IniTable());
+  EXPECT_EQ(ReadTextFile(engine.GetLog(), over), "");
+  EXPECT_EQ(ReadTextFileAsTable(engine.GetLog(), over), Texts());
+  EXPECT_EQ(TakeLog(over + ":1: the file is larger than 4 MB"), 3);
 }
 
 TEST_F(Utilities, BoxesHoldTheOriginAndPositionsCountFromThePagesBox) {

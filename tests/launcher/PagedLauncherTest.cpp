@@ -251,7 +251,11 @@ TEST_F(PagedLauncherTest, DwellingAtAnEdgeCarriesTheIconToOtherPages) {
   DwellAt(kRightEdge);
   DwellAt(kRightEdge);
   EXPECT_EQ(Page(), 3);
+  // The icon changes pages there, and stays under the finger.
+  const Vec2 grab = CenterOf(engine.GetDraggingObject()) - kRightEdge;
   MoveTo(Place(7));
+  RunFrames(3);
+  EXPECT_LT((CenterOf(engine.GetDraggingObject()) - Place(7) - grab).Length(), 1);
   EXPECT_EQ(Dots(), 4);
   DwellAt(kRightEdge);
   DwellAt(kLeftEdge);

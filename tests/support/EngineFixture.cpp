@@ -36,8 +36,7 @@ std::optional<ImageSize> FakeMedia::MeasureImage(const std::string& file) {
 std::string FakeMedia::CheckImage(const std::string& file) {
   const std::optional<ImageSize> size = MeasureImage(file);
   if (!size) return "it is not an image";
-  if (std::max(size->width, size->height) > kLargestImageSide)
-    return Format("it is larger than %d pixels a side", kLargestImageSide);
+  if (std::string fault = FindImageSizeFault(size->width, size->height); !fault.empty()) return fault;
   std::ostringstream content;
   content << std::ifstream(file, std::ios::binary).rdbuf();
   return content.str().ends_with(std::string_view("IEND\xae\x42\x60\x82")) ? "" : "it is cut off";

@@ -1,26 +1,22 @@
 #include "engine/internal/Document.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "engine/Encoding.h"
 #include "engine/Log.h"
+#include "engine/ThemeFile.h"
 
 namespace orvanta {
 namespace {
 
-constexpr std::streamoff kLargestFile = 4 << 20;
 constexpr std::size_t kMostAttributes = 200;
 
 std::string ReadFile(const std::string& file, const std::function<void(std::size_t)>& admit) {
-  std::ifstream stream(file, std::ios::binary | std::ios::ate);
-  const std::streamoff size = stream.tellg();
-  if (size > kLargestFile) throw DocumentError(file + ":1: the file is larger than 4 MB");
-  admit(std::max<std::streamoff>(size, 0));
-  std::string text(std::max<std::streamoff>(size, 0), '\0');
-  if (!stream.seekg(0).read(text.data(), text.size()))
-    throw DocumentError(file + ":1: the file cannot be read");
-  return text;
+  try {
+    return ReadThemeFile(file, admit);
+  } catch (const ThemeFileError& error) {
+    throw DocumentError(error.what());
+  }
 }
 
 }  // namespace

@@ -8,6 +8,11 @@
 
 namespace orvanta {
 
+std::string FindImageSizeFault(int width, int height) {
+  if (std::max(width, height) <= kLargestImageSide) return "";
+  return Format("it is larger than %d pixels a side", kLargestImageSide);
+}
+
 const std::string& Texture::GetFileName() const { return source_ ? source_->path : kNoText; }
 
 Vec2 Texture::GetSize() const {
@@ -34,8 +39,9 @@ void TextureCache::Look(TextureSource& source) {
   std::string why = "it is not an image";
   if (const auto file = world_.paths.Resolve(source.path, source.sceneFile, &why))
     source.image = Measure(*file);
-  if (source.image && std::max(source.image->width, source.image->height) > kLargestImageSide) {
-    why = Format("it is larger than %d pixels a side", kLargestImageSide);
+  if (std::string fault = source.image ? FindImageSizeFault(source.image->width, source.image->height) : "";
+      !fault.empty()) {
+    why = std::move(fault);
     source.tooLarge = true;
     source.image.reset();
   }
