@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -180,7 +181,7 @@ class HomeApplication final : public HostCallbacks {
   IWallpaperController* Wallpaper() const { return wallpaperController.As<IWallpaperController>(); }
   void LoadScreen(bool forceReloading);
   bool HasOtherHome() const;
-  void SwitchHomeMode();
+  void SwitchHomeMode(HomeMode mode);
   void LoadDrawer(bool forceReloading);
   bool LoadPartScene(const LayerRef& inlineLayer, Text themePath, Text defaultPath, bool forceReloading);
   void CreatePopups();
@@ -202,7 +203,8 @@ class HomeApplication final : public HostCallbacks {
   void HandleResumeSignal(int signal);
   void HandleListSignal(int signal, Text str);
 
-  bool homeChanging_ = false;
+  // The home that the next frame goes to: the last one asked for since the last switch or theme load.
+  std::optional<HomeMode> requestedHomeMode_;
   bool optimized_ = false;
   bool appListRequested_ = false;
   bool accelerometerSensorEnabled_ = false;
