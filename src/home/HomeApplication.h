@@ -176,7 +176,7 @@ class HomeApplication final : public HostCallbacks {
   friend void RegisterHome(Engine& engine);
 
   bool FindPartLayers(const PageRef& page);
-  // The layers that the custom home covers: all but its own.
+  // The layers that the custom home covers: all but its own and the dock bar.
   std::vector<LayerRef> GetCoveredLayers() const;
   IWallpaperController* Wallpaper() const { return wallpaperController.As<IWallpaperController>(); }
   void LoadScreen(bool forceReloading);
@@ -206,6 +206,7 @@ class HomeApplication final : public HostCallbacks {
   // The home that the next frame goes to: the last one asked for since the last switch or theme load.
   std::optional<HomeMode> requestedHomeMode_;
   bool optimized_ = false;
+  bool customHomeShown_ = false;
   bool appListRequested_ = false;
   bool accelerometerSensorEnabled_ = false;
   bool orientationSensorEnabled_ = false;
