@@ -56,6 +56,11 @@ void Desk::OnDDropEnd(const LayerRef& item, const LayerRef& target, float x, flo
 bool Desk::OnDragDrop(DragEventArgs& args) {
   if (args.appID.empty()) return false;
   if (IsDeskItemLayer(args.dragObject)) {
+    // On another desk it is shown where it was not before, as when it comes from another container.
+    if (args.objectType == ITEM_EXT_WIDGET && args.dragObject.GetParent() != *this &&
+        HomeAppUtil::CheckExistsOrvantaWidget(*this, args.appID, args.dragObject)) {
+      return false;
+    }
     MoveDeskItem(args.dragObject);
     args.operation = DropOperation::kMove;
     return true;

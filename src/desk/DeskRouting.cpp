@@ -1,4 +1,6 @@
 // The controller is the one receiver of the home's desk events, and hands them on to the desks.
+#include <algorithm>
+
 #include "desk/DeskController.h"
 #include "home/Host.h"
 #include "home/Util.h"
@@ -37,19 +39,24 @@ bool DeskController::ExistsOrvantaWidget(const std::string& widgetID, const Laye
   return exists || (carried && StoresOrvantaWidget(widgetID, carried.Find<HomeItem>()->refItemID));
 }
 
-// Also the desks that a custom desk covers, or that the desk count leaves out.
+// Also the desks that a custom desk covers, or that the desk count leaves out, and the text desk's entries,
+// which another theme or the text desk's option shows.
 bool DeskController::StoresOrvantaWidget(const std::string& widgetID, const std::string& exceptItemID) const {
   Host& host = GetHost();
+  const auto holds = [&](const std::string& list, auto type, auto ref) {
+    return std::ranges::any_of(Util::SplitStringWithTab(list), [&](const std::string& itemID) {
+      return itemID != exceptItemID && (host.*type)(itemID) == ITEM_EXT_WIDGET &&
+             (host.*ref)(itemID) == widgetID;
+    });
+  };
   for (int deskIndex = 1; deskIndex <= kMostDesks; ++deskIndex) {
-    for (const std::string& itemID :
-         Util::SplitStringWithTab(host.Android_GetDeskItems(Desk::StoreIndex(deskIndex, Home().homeMode)))) {
-      if (itemID != exceptItemID && host.Android_GetDeskItemType(itemID) == ITEM_EXT_WIDGET &&
-          host.Android_GetDeskItemAppID(itemID) == widgetID) {
-        return true;
-      }
+    if (holds(host.Android_GetDeskItems(Desk::StoreIndex(deskIndex, Home().homeMode)),
+              &Host::Android_GetDeskItemType, &Host::Android_GetDeskItemAppID)) {
+      return true;
     }
   }
-  return false;
+  return holds(host.Android_GetExtItems(kTextDeskContainer, ITEM_EXT_WIDGET), &Host::Android_GetExtItemType,
+               &Host::Android_GetExtItemRefID);
 }
 
 void DeskController::HandleHomeItemBeginDrag(const LayerRef& source, const LayerRef& item, float x, float y) {

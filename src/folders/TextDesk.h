@@ -21,7 +21,7 @@ class Host;
 // desk controller keep it.
 class TextDesk final : public IDeskDelegate, public IDropTarget, public IItemContainer {
  public:
-  static constexpr char CONTAINER_TEXT_DESK[] = "com.kelvo.quandrix.textDesk";
+  static constexpr const char* CONTAINER_TEXT_DESK = kTextDeskContainer;
   // From the top edge of the items layer to the first line.
   static constexpr float TOP_MARGIN = 80;
 

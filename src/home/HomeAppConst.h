@@ -114,5 +114,7 @@ inline constexpr int AGENT_CHANGE_ACCELEROMETER = 201;
 // The range of "common:DeskCount".
 inline constexpr int kFewestDesks = 2;
 inline constexpr int kMostDesks = 11;
+// Where the text desk keeps its entries, whether or not the theme shows it.
+inline constexpr char kTextDeskContainer[] = "com.kelvo.quandrix.textDesk";
 
 }  // namespace orvanta

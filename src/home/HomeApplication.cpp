@@ -145,6 +145,8 @@ std::string HomeApplication::SetUpTheme(bool forceReloading) {
 }
 
 void HomeApplication::LoadThemeParts(bool forceReloading) {
+  // The load settles the mode, and a switch that waits would only undo that.
+  requestedHomeMode_.reset();
   ReadThemeManifest();
   if (homeMode == HOME_MODE_ANOTHER && !HasOtherHome()) homeMode = HOME_MODE_NORMAL;
   LoadWallpaper(forceReloading);
@@ -279,24 +281,27 @@ void HomeApplication::UnregisterHomeEventHandlers(const LayerRef& inlineLayer) {
 }
 
 // The request comes from an icon of the very scene that the switch deletes, so the switch waits for a frame.
+// A later request in the same frame replaces an earlier one, also one back to the home that shows.
 void HomeApplication::SetHomeMode(HomeMode mode) {
-  if (homeMode == mode) return;
+  if (homeMode == mode && !requestedHomeMode_) return;
   inlineScreen.SetEventHandler(ON_UPDATE, "__TransPrevLayer_OnUpdate");
-  homeChanging_ = true;
+  requestedHomeMode_ = mode;
   engine.RequestRedraw();
 }
 
-void HomeApplication::SwitchHomeMode() {
-  if (homeMode == HOME_MODE_NORMAL && !HasOtherHome()) {
+void HomeApplication::SwitchHomeMode(HomeMode mode) {
+  if (homeMode == mode) return;
+  if (mode == HOME_MODE_ANOTHER && !HasOtherHome()) {
     return engine.GetLog().Print("Warning: The theme has no scene \"sscreen.qvf\" for its other home.");
   }
-  homeMode = homeMode == HOME_MODE_NORMAL ? HOME_MODE_ANOTHER : HOME_MODE_NORMAL;
+  homeMode = mode;
   LoadWallpaper(true);
   LoadScreen(true);
 }
 
 void HomeApplication::FinishHomeModeChange() {
-  if (std::exchange(homeChanging_, false)) SwitchHomeMode();
+  if (const std::optional<HomeMode> mode = std::exchange(requestedHomeMode_, std::nullopt))
+    SwitchHomeMode(*mode);
   inlineScreen.SetEventHandler(ON_UPDATE, "");
 }
 

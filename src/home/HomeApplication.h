@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -177,14 +178,14 @@ class HomeApplication final : public HostCallbacks {
   friend void RegisterHome(Engine& engine);
 
   bool FindPartLayers(const PageRef& page);
-  // The layers that the custom home covers: all but its own.
+  // The layers that the custom home covers: all but its own and the dock bar.
   std::vector<LayerRef> GetCoveredLayers() const;
   IWallpaperController* Wallpaper() const { return wallpaperController.As<IWallpaperController>(); }
   std::string SetUpTheme(bool forceReloading);
   void LoadThemeParts(bool forceReloading);
   void LoadScreen(bool forceReloading);
   bool HasOtherHome() const;
-  void SwitchHomeMode();
+  void SwitchHomeMode(HomeMode mode);
   void LoadDrawer(bool forceReloading);
   bool LoadPartScene(const LayerRef& inlineLayer, Text themePath, Text defaultPath, bool forceReloading);
   void CreatePopups();
@@ -206,8 +207,10 @@ class HomeApplication final : public HostCallbacks {
   void HandleResumeSignal(int signal);
   void HandleListSignal(int signal, Text str);
 
-  bool homeChanging_ = false;
+  // The home that the next frame goes to: the last one asked for since the last switch or theme load.
+  std::optional<HomeMode> requestedHomeMode_;
   bool optimized_ = false;
+  bool customHomeShown_ = false;
   bool appListRequested_ = false;
   bool accelerometerSensorEnabled_ = false;
   bool orientationSensorEnabled_ = false;

@@ -26,10 +26,11 @@ void HomeApplication::ApplyDockbarSetting() {
 }
 
 // The one place that decides whether the dock bar shows. Its own switch is for what lasts (the option, a 3D
-// room that never has one, a hidden home); the other for an open launcher, which draws over everything.
+// room that never has one, a hidden home); the other for what covers the home for a while: an open launcher,
+// which draws over everything, and the custom home.
 void HomeApplication::UpdateDockbarVisibility() {
   inlineDockbar.SetOwnVisible(useDockbar && currentTemplate != TEMPLATE_3DROOM && !homeScreenHided);
-  inlineDockbar.SetVisible(useDockbar && !optimized_);
+  inlineDockbar.SetVisible(useDockbar && !optimized_ && !customHomeShown_);
 }
 
 void HomeApplication::ApplyWallpaperAnimSetting() {
@@ -109,17 +110,23 @@ void HomeApplication::OpenCustomHome() {
   engine.CallFunction("ShowCustomHome", call);
 }
 
+// The dock bar is not among them: what it shows is decided in one place, which the option may reach
+// meanwhile.
 std::vector<LayerRef> HomeApplication::GetCoveredLayers() const {
-  return {wallpaperController, inlineTransition, inlineScreen,       inlineDockbar,
-          inlineDrawer,        inlineFolder,     inlineShortcutMenu, inlineScreenSelector};
+  return {wallpaperController, inlineTransition,   inlineScreen,        inlineDrawer,
+          inlineFolder,        inlineShortcutMenu, inlineScreenSelector};
 }
 
 void HomeApplication::OnShowCustomHome() {
   for (const LayerRef& layer : GetCoveredLayers()) HomeAppUtil::ChangeVisible(layer, false);
+  customHomeShown_ = true;
+  UpdateDockbarVisibility();
 }
 
 void HomeApplication::OnCloseCustomHome() {
   for (const LayerRef& layer : GetCoveredLayers()) HomeAppUtil::RestoreVisible(layer);
+  customHomeShown_ = false;
+  UpdateDockbarVisibility();
 }
 
 }  // namespace orvanta

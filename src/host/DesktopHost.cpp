@@ -95,11 +95,15 @@ bool DesktopHost::HandleKey(int key) {
   }
 
   context.engine.Dispatch([&] {
-    if (key == KEY_BACK && context.prompts.Current()) {
+    const Prompt* prompt = context.prompts.Current();
+    if (key == KEY_BACK && prompt) {
       context.prompts.Cancel();
+    } else if (key == KEY_MENU) {
+      // A text prompt is modal and keeps what was typed; a list goes as it came, and a card stays.
+      if (prompt && !prompt->IsText()) context.prompts.Close();
     } else {
       context.prompts.Close();
-      if (key != KEY_MENU) apps.ReturnToHome();
+      apps.ReturnToHome();
     }
   });
   return true;

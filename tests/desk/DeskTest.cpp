@@ -30,6 +30,14 @@ class DeskTest : public DeskFixture {
     Settle();
     return added;
   }
+  // By way of the right edge, onto the middle of the next desk.
+  void CarryToNextDesk(Vec2 from) {
+    Hold(from);
+    MoveTo(kRightEdge, 100);
+    Wait(1200);
+    MoveTo(Cell(2.5f, 2.5f), 100);
+    Drop();
+  }
   std::string ItemShowing(const std::string& ref) {
     for (const StoredItem& item : profile().items.ListAll(Store::kDesk)) {
       if (item.ref == ref) return item.id;
@@ -209,6 +217,24 @@ TEST_F(DeskTest, TheClockAndTheSearchBarGiveWayInMemoryOrAreDeletedWithOneToast)
   SwipeToNext();
   EXPECT_EQ(host().additions.AddWidget(WIDGET_ID_CLOCK), "");
   EXPECT_THAT(TakeToasts(), ElementsAre(MSG_CLOCK_EXISTS));
+}
+
+// A theme with a text desk would show its clock beside one carried to a desk that it leaves as it is.
+TEST_F(DeskTest, AWidgetCarriedToAnotherDeskStaysWhenTheTextDeskHoldsOne) {
+  profile().items.Append(Store::kExtra, kTextDeskContainer, ITEM_EXT_WIDGET, WIDGET_ID_CLOCK);
+  const std::string clock = PutOnDesk(1, 1, 1, ITEM_EXT_WIDGET, WIDGET_ID_CLOCK);
+  const std::string search = PutOnDesk(1, 1, 3, ITEM_EXT_WIDGET, WIDGET_ID_SEARCH);
+  StartHome();
+  Drag(Cell(1.5f, 1.5f), Cell(3.5f, 1.5f));
+  EXPECT_EQ(StoredPlace(clock), (Place{1, 3, 1})) << "on its own desk it only moves";
+
+  CarryToNextDesk(Cell(3.5f, 1.5f));
+  Swipe({100, 380}, {250, 380});
+  Settle();
+  CarryToNextDesk(Cell(2.5f, 3));
+  EXPECT_THAT(TakeToasts(), ElementsAre(MSG_CLOCK_EXISTS));
+  EXPECT_EQ(StoredPlace(clock), (Place{1, 3, 1}));
+  EXPECT_EQ(StoredPlace(search).desk, 2) << "the only search bar goes where it is carried";
 }
 
 TEST_F(DeskTest, AThemesOwnClockKeepsAFreeBlockAndIsKeptGoing) {

@@ -184,6 +184,15 @@ TEST_F(Services, TheCustomHomeCoversThePartsAndLeavesThemAsTheyWere) {
   home->OnCloseCustomHome();
   EXPECT_EQ(Shown(), "SDWA");
   EXPECT_FALSE(home->inlineShortcutMenu.IsShown());
+
+  // The dock bar's option, changed either way while the custom home shows, holds once it closes.
+  for (const char* useDockBar : {"false", "true"}) {
+    home->OpenCustomHome();
+    host->settings.Set("common:UseDockBar", useDockBar);
+    EXPECT_EQ(Shown(), "---A") << useDockBar;
+    home->OnCloseCustomHome();
+    EXPECT_EQ(Shown(), useDockBar == std::string("true") ? "SDWA" : "S-WA");
+  }
 }
 
 }  // namespace

@@ -90,6 +90,35 @@ TEST_F(ThemeLoading, TheOtherHomeLoadsOnTheNextFrameAndOutlastsReloads) {
   EXPECT_EQ(TakeRequests(), Lines());
 }
 
+TEST_F(ThemeLoading, ASwitchGoesToTheHomeAskedForLastUnlessAThemeLoadSettlesItFirst) {
+  WriteScene("theme/screen.qvf");
+  WriteScene("theme/sscreen.qvf");
+  Start();
+  Settle();
+  home->SetHomeMode(HOME_MODE_ANOTHER);
+  home->SetHomeMode(HOME_MODE_NORMAL);
+  RunFrames(2);
+  EXPECT_EQ(home->homeMode, HOME_MODE_NORMAL);
+  EXPECT_EQ(home->inlineScreen.GetInlineURL(), ThemePath("screen.qvf"));
+
+  for (int request = 0; request < 2; ++request) home->SetHomeMode(HOME_MODE_ANOTHER);
+  RunFrames(2);
+  EXPECT_EQ(home->homeMode, HOME_MODE_ANOTHER);
+  home->SetHomeMode(HOME_MODE_ANOTHER);
+  RunFrames(2);
+  EXPECT_EQ(home->inlineScreen.GetInlineURL(), ThemePath("sscreen.qvf"));
+
+  // The new theme has no other home, and the load leads back to the normal one before the frame comes.
+  home->SetHomeMode(HOME_MODE_NORMAL);
+  std::filesystem::remove(files.path() + "/theme/sscreen.qvf");
+  Signal(AGENT_THEME_APPLIED);
+  RunFrames(2);
+  EXPECT_EQ(home->homeMode, HOME_MODE_NORMAL);
+  EXPECT_EQ(home->inlineScreen.GetInlineURL(), ThemePath("screen.qvf"));
+  EXPECT_EQ(TakeLog("no scene \"sscreen.qvf\""), 0);
+  TakeNotes();
+}
+
 TEST_F(ThemeLoading, TheOtherHomeNeedsTheThemesOwnSceneAndNoThemeStrandsTheUserThere) {
   WriteScene("theme/screen.qvf");
   Start();

@@ -113,5 +113,23 @@ TEST_F(PromptScreenTest, TooShortATextStaysOpenAndCancellingAnswersNothing) {
   EXPECT_EQ(answers, Texts{"Zoë"});
 }
 
+// A text prompt is modal: MENU neither takes what was typed nor opens the option menu over it.
+TEST_F(PromptScreenTest, MenuLeavesATextPromptWithItsTextAndClosesAList) {
+  AskForText("old", 10);
+  engine.Type("er");
+  PressKey(KEY_MENU);
+  Settle();
+  ASSERT_TRUE(prompts().Current());
+  EXPECT_EQ(prompts().Current()->title, "Name");
+  EXPECT_TRUE(Shown("older"));
+  PressKey(KeyDown_Ok);
+  EXPECT_EQ(answers, Texts{"older"});
+
+  OfferRows(3);
+  PressKey(KEY_MENU);
+  Settle();
+  EXPECT_FALSE(prompts().Current());
+}
+
 }  // namespace
 }  // namespace orvanta
