@@ -45,22 +45,25 @@ std::string NextBelow(const std::string& folder, const std::string& path) {
   return path.substr(0, path.find('/', folder == "/" ? 1 : folder.size() + 1));
 }
 
-// The reader does not follow links to folders below the named ones.
+// As the reader does, links to folders count as the folders they lead to, below the named ones too.
 bool IsFolder(const std::filesystem::directory_entry& entry) {
   std::error_code error;
-  return entry.symlink_status(error).type() == std::filesystem::file_type::directory;
+  return entry.status(error).type() == std::filesystem::file_type::directory;
+}
+
+bool IsLink(const std::filesystem::directory_entry& entry) {
+  std::error_code error;
+  return entry.is_symlink(error);
 }
 
 bool IsFolder(const std::string& path) {
   std::error_code error;
-  return std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::directory;
-}
-
-// A named folder's path may well pass through links.
-bool IsFolderOrLinkToOne(const std::string& path) {
-  std::error_code error;
   return std::filesystem::is_directory(path, error);
 }
+
+// What AddWatch answers for a folder that is watched for changes already by the name it was first reached
+// by, through a link or a loop of them.
+constexpr int kWatchedByAnotherName = -1;
 
 }  // namespace
 
@@ -127,7 +130,7 @@ struct FolderWatcher::Loop {
       if (error == 0 && at == folder) return true;
       if (error == 0) {
         at = NextBelow(at, folder);
-        if (!IsFolderOrLinkToOne(at)) return false;
+        if (!IsFolder(at)) return false;
       } else if ((error == ENOENT || error == ENOTDIR) && at != "/") {
         at = ParentOf(at);
       } else {
@@ -140,14 +143,31 @@ struct FolderWatcher::Loop {
   // were lost has no watch yet. The watch comes before the look at its folder: a subfolder made meanwhile is
   // then listed or reported, perhaps both. Answers 0 or why the folder cannot be watched.
   int Add(const std::string& folder) {
-    if (const int error = AddWatch(folder, false)) return error;
+    if (const int error = AddWatch(folder, false)) return error == kWatchedByAnotherName ? 0 : error;
     if (reach != Reach::kTrees) return 0;
+    // The real folders come before the links, so that a folder keeps its own name where it has one, and a
+    // link that goes leaves it watched. A folder watched already by another name ends a loop of links.
+    std::vector<std::string> links;
+    AddRealBelow(folder, links);
+    for (std::size_t i = 0; i < links.size(); ++i) {
+      const std::string link = links[i];
+      if (AddWatch(link, false) == 0) AddRealBelow(link, links);
+    }
+    return 0;
+  }
+
+  // Watches the folders below `folder` that are not links, and gathers the links to folders.
+  void AddRealBelow(const std::string& folder, std::vector<std::string>& links) {
     std::error_code error;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
          it.increment(error)) {
-      if (IsFolder(*it)) Add(it->path());
+      if (!IsFolder(*it)) continue;
+      if (IsLink(*it)) {
+        links.push_back(it->path());
+      } else if (AddWatch(it->path(), false) == 0) {
+        AddRealBelow(it->path(), links);
+      }
     }
-    return 0;
   }
 
   int AddWatch(const std::string& folder, bool waits) {
@@ -157,9 +177,9 @@ struct FolderWatcher::Loop {
     const int id =
         inotify_add_watch(inotify.Get(), folder.c_str(), waits ? kArrivals | IN_MASK_ADD : kChanges);
     if (id < 0) return errno;
-    // The same folder by another name. A watch for changes stays one.
+    // The same folder by another name. A watch for changes stays one, by its first name.
     if (const auto known = folders.find(id); known != folders.end() && known->second != folder) {
-      if (waits && !watches.at(known->second).waits) return 0;
+      if (!watches.at(known->second).waits) return waits ? 0 : kWatchedByAnotherName;
       watches.erase(known->second);
     }
     watches[folder] = {id, waits};
@@ -173,16 +193,17 @@ struct FolderWatcher::Loop {
     return watches.erase(watch);
   }
 
-  // A folder that went takes the watches at and below it along.
-  void Forget(const std::string& path) {
+  // A folder that went takes the watches at and below it along. Answers whether it was watched.
+  bool Forget(const std::string& path) {
     const auto folder = watches.find(path);
-    if (folder == watches.end()) return;
+    if (folder == watches.end()) return false;
     Remove(folder);
     // The keys that begin with "path/" sort together.
     for (auto below = watches.lower_bound(path + '/');
          below != watches.end() && below->first.starts_with(path + '/');) {
       below = Remove(below);
     }
+    return true;
   }
 
   // Places the named folders at and below `path` again, which came or went; answers whether one came.
@@ -256,12 +277,27 @@ struct FolderWatcher::Loop {
       Forget(path);
       return Replace(path) || changed;
     }
-    if (event.len == 0 || !(event.mask & IN_ISDIR)) return changed;
+    if (event.len == 0) return changed;
     const std::string below = Join(path, event.name);
-    if (event.mask & (IN_DELETE | IN_MOVED_FROM)) Forget(below);
-    if (changed && reach == Reach::kTrees && (event.mask & (IN_CREATE | IN_MOVED_TO)) && IsFolder(below))
-      Add(below);
-    return Replace(below) || changed;
+    // A link to a folder comes and goes without IN_ISDIR.
+    bool isFolder = (event.mask & IN_ISDIR) != 0;
+    if (event.mask & (IN_DELETE | IN_MOVED_FROM)) {
+      const bool watched = Forget(below);
+      if (watched && !isFolder) AddTreesAgain();
+      isFolder = isFolder || watched;
+    } else if (event.mask & (IN_CREATE | IN_MOVED_TO)) {
+      isFolder = isFolder || IsFolder(below);
+      if (isFolder && changed && reach == Reach::kTrees) Add(below);
+    }
+    return isFolder ? Replace(below) || changed : changed;
+  }
+
+  // A link that went may have held the watch of a folder that is also reached by its own name, one that came
+  // after the link did or that is below a named folder placed later.
+  void AddTreesAgain() {
+    for (const std::string& folder : named) {
+      if (IsWatched(folder)) Add(folder);
+    }
   }
 
   // Reading comes first: a change puts off the report of those before it.

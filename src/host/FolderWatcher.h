@@ -14,10 +14,11 @@ typedef struct _GSource GSource;
 namespace orvanta {
 
 // Reports, on the GLib thread, that something changed in some folders, or also in any folder below them, and
-// that they have been quiet since. The wait lets an upgrade delete a file and write it again without its app
-// counting as removed. A named folder that is missing is waited for: the nearest folder above it that exists
-// is watched for the next part of its path, a level at a time, and the folder's coming counts as a change.
-// Nothing is polled, so nothing wakes the program at rest.
+// that they have been quiet since. Below them, links to folders are followed and each real folder is watched
+// once. The wait lets an upgrade delete a file and write it again without its app counting as removed. A
+// named folder that is missing is waited for: the nearest folder above it that exists is watched for the next
+// part of its path, a level at a time, and the folder's coming counts as a change. Nothing is polled, so
+// nothing wakes the program at rest.
 class FolderWatcher {
  public:
   enum class Reach { kFolders, kTrees };

@@ -85,6 +85,47 @@ TEST_F(FolderWatcherTest, AFolderThatIsMissingIsWatchedAsSoonAsItComesAndAgainAf
   }
 }
 
+// Followed as the reader follows them: a folder is watched once, by its own name where it has one, so that
+// neither a loop nor a link that goes leaves a folder that is still reached unwatched.
+TEST_F(FolderWatcherTest, LinkedFoldersAreWatchedOnceEachWhileTheyAreReached) {
+  for (const char* folder : {"a-tree", "b-tree/x", "tree/real", "outside/linked", "outside/later"}) {
+    std::filesystem::create_directories(Path(folder));
+  }
+  const auto link = [&](const std::string& target, const std::string& name) {
+    std::filesystem::create_directory_symlink(target, Path(name));
+  };
+  const auto drop = [&](const std::string& name) { std::filesystem::remove(Path(name)); };
+  // Each sorts before the folder's own name.
+  link("../b-tree/x", "a-tree/to-b");
+  link("real", "tree/a-link");
+  link("..", "tree/real/up");
+  link("../outside/linked", "tree/out");
+  watcher.Watch({Path("a-tree"), Path("b-tree"), Path("tree")});
+  const struct {
+    const char* step;
+    std::function<void()> change;
+    bool reports;
+  } steps[] = {
+      {"an entry where only a link leads", [&] { root.Write("outside/linked/a.desktop", ""); }, true},
+      {"a link made later", [&] { link("../outside/later", "tree/later"); }, true},
+      {"an entry in the folder it leads to", [&] { root.Write("outside/later/a.desktop", ""); }, true},
+      {"the loop removed", [&] { drop("tree/real/up"); }, true},
+      {"an entry where it led", [&] { root.Write("tree/a.desktop", ""); }, true},
+      {"a loop made later", [&] { link("..", "tree/real/again"); }, true},
+      {"that loop removed", [&] { drop("tree/real/again"); }, true},
+      {"an entry where that led", [&] { root.Write("tree/b.desktop", ""); }, true},
+      {"a link to a folder below removed", [&] { drop("tree/a-link"); }, true},
+      {"an entry in that folder", [&] { root.Write("tree/real/a.desktop", ""); }, true},
+      {"a link into another named folder removed", [&] { drop("a-tree/to-b"); }, true},
+      {"an entry in the folder it led to", [&] { root.Write("b-tree/x/a.desktop", ""); }, true},
+      {"the only link to a folder removed", [&] { drop("tree/out"); }, true},
+      {"an entry in the folder it led to", [&] { root.Write("outside/linked/b.desktop", ""); }, false},
+  };
+  for (const auto& [step, change, reports] : steps) {
+    EXPECT_EQ(Reports(change, reports ? 3s : 300ms), reports) << step;
+  }
+}
+
 // Events that the kernel could not keep are lost, a new folder's among them.
 TEST_F(FolderWatcherTest, AfterEventsWereLostTheFoldersMadeMeanwhileAreWatched) {
   int kept = 0;
