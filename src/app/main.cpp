@@ -14,7 +14,7 @@
 #include "app/ScriptInput.h"
 #include "backend/SdlSubsystem.h"
 #include "framework/Framework.h"
-#include "host/DesktopEntries.h"
+#include "host/SessionBus.h"
 #include "session/Classes.h"
 
 namespace orvanta {

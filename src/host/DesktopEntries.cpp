@@ -5,11 +5,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <future>
 #include <memory>
 #include <optional>
 #include <set>
-#include <thread>
 
 #include "host/GLib.h"
 
@@ -162,24 +160,5 @@ std::vector<App> ReadDesktopEntries(const std::vector<std::string>& folders, boo
 
 // Connecting would block the engine's thread, and a bus that is slow to answer would empty the list.
 bool SessionBusRuns() { return SessionBusKnown(); }
-
-// A bus that does not answer may never do so: the attempt is left to itself.
-bool SessionBusIsDeaf(std::chrono::milliseconds patience) {
-  if (!SessionBusKnown()) return false;
-  const std::string address = TakeText(g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SESSION, nullptr, nullptr));
-  if (address.empty()) return false;
-  auto connected = std::make_shared<std::promise<void>>();
-  std::future<void> answered = connected->get_future();
-  std::thread([address, connected] {
-    const auto flags = static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
-                                                         G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION);
-    if (GDBusConnection* bus =
-            g_dbus_connection_new_for_address_sync(address.c_str(), flags, nullptr, nullptr, nullptr)) {
-      g_object_unref(bus);
-    }
-    connected->set_value();
-  }).detach();
-  return answered.wait_for(patience) == std::future_status::timeout;
-}
 
 }  // namespace orvanta

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -21,8 +20,5 @@ std::vector<App> ReadDesktopEntries(const std::vector<std::string>& folders, boo
 
 // Whether the user's session has a bus. This never starts one.
 bool SessionBusRuns();
-
-// Whether the session names a bus that has not let a connection in within `patience`.
-bool SessionBusIsDeaf(std::chrono::milliseconds patience);
 
 }  // namespace orvanta

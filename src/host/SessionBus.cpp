@@ -1,6 +1,9 @@
 #include "host/SessionBus.h"
 
 #include <algorithm>
+#include <future>
+#include <memory>
+#include <thread>
 #include <utility>
 
 #include "host/DesktopEntries.h"
@@ -12,6 +15,14 @@ namespace {
 // A bus that runs answers a connection at once.
 constexpr guint kConnectionWaitMs = 2000;
 constexpr const char* kApplicationInterface = "org.freedesktop.Application";
+// A connection of our own, not the shared one of GIO's, whose making holds a lock that every other user of
+// the bus in the program would then wait for.
+constexpr auto kOwnConnection = static_cast<GDBusConnectionFlags>(
+    G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT | G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION);
+
+std::string SessionBusAddress() {
+  return TakeText(g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SESSION, nullptr, nullptr));
+}
 
 // As the freedesktop rules derive it: "org.example.App-2" has "/org/example/App_2".
 std::string ObjectPathOf(const std::string& busName) {
@@ -71,14 +82,10 @@ void SessionBus::Activate(const std::string& busName, Done done) {
   if (!connecting_) Connect();
 }
 
-// Not the shared connection of GIO's, whose making holds a lock that every other user of the bus in the
-// program would then wait for.
 void SessionBus::Connect() {
-  const std::string address = TakeText(g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SESSION, nullptr, nullptr));
+  const std::string address = SessionBusAddress();
   if (address.empty()) return Answer(nullptr);
   connecting_ = g_cancellable_new();
-  const auto flags = static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
-                                                       G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION);
   const auto connected = [](GObject*, GAsyncResult* result, gpointer self) {
     GError* error = nullptr;
     GDBusConnection* connection = g_dbus_connection_new_for_address_finish(result, &error);
@@ -86,7 +93,7 @@ void SessionBus::Connect() {
     if (error) g_error_free(error);
     static_cast<SessionBus*>(self)->Connected(connection, cancelled);
   };
-  g_dbus_connection_new_for_address(address.c_str(), flags, nullptr, connecting_, connected, this);
+  g_dbus_connection_new_for_address(address.c_str(), kOwnConnection, nullptr, connecting_, connected, this);
 }
 
 void SessionBus::Connected(GDBusConnection* bus, bool cancelled) {
@@ -122,6 +129,23 @@ void SessionBus::GiveUp(int id) {
 void SessionBus::DropDeadline(const Request& request) {
   g_source_destroy(request.deadline);
   g_source_unref(request.deadline);
+}
+
+// A bus that does not answer may never do so: the attempt is left to itself.
+bool SessionBusIsDeaf(std::chrono::milliseconds patience) {
+  if (!SessionBusRuns()) return false;
+  const std::string address = SessionBusAddress();
+  if (address.empty()) return false;
+  auto connected = std::make_shared<std::promise<void>>();
+  std::future<void> answered = connected->get_future();
+  std::thread([address, connected] {
+    if (GDBusConnection* bus = g_dbus_connection_new_for_address_sync(address.c_str(), kOwnConnection,
+                                                                      nullptr, nullptr, nullptr)) {
+      g_object_unref(bus);
+    }
+    connected->set_value();
+  }).detach();
+  return answered.wait_for(patience) == std::future_status::timeout;
 }
 
 }  // namespace orvanta

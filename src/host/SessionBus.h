@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <string>
@@ -46,5 +47,9 @@ class SessionBus {
   std::map<int, Request> waiting_;
   int lastRequest_ = 0;
 };
+
+// Whether the session names a bus that has not let a connection in within `patience`. From any thread; the
+// caller waits no longer than that.
+bool SessionBusIsDeaf(std::chrono::milliseconds patience);
 
 }  // namespace orvanta

@@ -6,7 +6,6 @@
 namespace orvanta {
 namespace {
 
-constexpr const char* kTextDesk = "com.kelvo.quandrix.textDesk";
 constexpr const char* kFolderDesk = "com.kelvo.quandrix.folderDesk";
 
 // Sample apps are named by key. Those that are not installed are left out.
@@ -71,8 +70,8 @@ void LayOutStarterHome(Profile& profile, const AppCatalog& catalog) {
   starter.Fill(Store::kDock, "", {"phone", "messages", "music"});
 
   // A line's number is its place in the list, so the clock comes last.
-  starter.Fill(Store::kExtra, kTextDesk, {"phone", "messages", "browser", "camera", "music"});
-  profile.items.Append(Store::kExtra, kTextDesk, ITEM_EXT_WIDGET, WIDGET_ID_CLOCK);
+  starter.Fill(Store::kExtra, kTextDeskContainer, {"phone", "messages", "browser", "camera", "music"});
+  profile.items.Append(Store::kExtra, kTextDeskContainer, ITEM_EXT_WIDGET, WIDGET_ID_CLOCK);
   starter.FolderDeskFolder("Everyday", {"mail", "calendar", "maps", "notes", "weather", "alarm"});
   starter.FolderDeskFolder("Leisure", {"video", "gallery", "books", "games"});
 }

@@ -8,6 +8,14 @@
 #include <csignal>
 
 namespace orvanta {
+namespace {
+
+// Readable once the process has ended; empty where the kernel has no process descriptors.
+FileDescriptor EndingOf(pid_t process) {
+  return FileDescriptor(static_cast<int>(syscall(SYS_pidfd_open, process, 0)));
+}
+
+}  // namespace
 
 void Tasks::SourceDestroy::operator()(GSource* source) const {
   g_source_destroy(source);
@@ -26,7 +34,7 @@ void Tasks::Add(const std::string& appID, pid_t process) {
 // The process stays a zombie until Collect(), so that its number cannot pass to a stranger while it is
 // listed. Without a process descriptor the process is collected at the next call.
 void Tasks::Watch(Task& task) {
-  task.ending = FileDescriptor(static_cast<int>(syscall(SYS_pidfd_open, task.process, 0)));
+  task.ending = EndingOf(task.process);
   if (task.ending.Get() < 0) return;
   task.watch.reset(g_unix_fd_source_new(task.ending.Get(), G_IO_IN));
   const auto ended = [](gint, GIOCondition, gpointer self) -> gboolean {
@@ -67,7 +75,7 @@ void ReapWhenEnded(GLibThread& glib, pid_t process) {
     FileDescriptor ending;
   };
   // Every kernel that a Debian of today runs has process descriptors.
-  FileDescriptor ending(static_cast<int>(syscall(SYS_pidfd_open, process, 0)));
+  FileDescriptor ending = EndingOf(process);
   if (ending.Get() < 0) return;
   auto* watched = new Ending{process, std::move(ending)};
   GSource* watch = g_unix_fd_source_new(watched->ending.Get(), G_IO_IN);

@@ -27,6 +27,18 @@ class FolderWatcherTest : public testing::Test {
   }
   std::string Path(const std::string& name) const { return root.path() + "/" + name; }
 
+  // One change after another, each with whether it is reported.
+  struct Step {
+    const char* step;
+    std::function<void()> change;
+    bool reports;
+  };
+  void Play(std::initializer_list<Step> steps) {
+    for (const auto& [step, change, reports] : steps) {
+      EXPECT_EQ(Reports(change, reports ? 3s : 300ms), reports) << step;
+    }
+  }
+
   TemporaryFolder root;
   GLibThread glib;
   std::atomic<int> reported = 0;
@@ -60,11 +72,7 @@ TEST_F(FolderWatcherTest, AFolderThatIsMissingIsWatchedAsSoonAsItComesAndAgainAf
   const std::string named = Path("a/b/c");
   root.Write("prepared/c/d/old", "");
   watcher.Watch({named});
-  const struct {
-    const char* step;
-    std::function<void()> change;
-    bool reports;
-  } steps[] = {
+  Play({
       {"a file beside", [&] { root.Write("beside", ""); }, false},
       {"the first level", [&] { std::filesystem::create_directory(Path("a")); }, false},
       {"a file in it", [&] { root.Write("a/beside", ""); }, false},
@@ -79,10 +87,7 @@ TEST_F(FolderWatcherTest, AFolderThatIsMissingIsWatchedAsSoonAsItComesAndAgainAf
       {"a file where it went", [&] { root.Write("away/d/y", ""); }, false},
       {"a tree moved in", [&] { std::filesystem::rename(Path("prepared/c"), named); }, true},
       {"a file below that", [&] { root.Write("a/b/c/d/y", ""); }, true},
-  };
-  for (const auto& [step, change, reports] : steps) {
-    EXPECT_EQ(Reports(change, reports ? 3s : 300ms), reports) << step;
-  }
+  });
 }
 
 // Followed as the reader follows them: a folder is watched once, by its own name where it has one, so that
@@ -101,11 +106,7 @@ TEST_F(FolderWatcherTest, LinkedFoldersAreWatchedOnceEachWhileTheyAreReached) {
   link("..", "tree/real/up");
   link("../outside/linked", "tree/out");
   watcher.Watch({Path("a-tree"), Path("b-tree"), Path("tree")});
-  const struct {
-    const char* step;
-    std::function<void()> change;
-    bool reports;
-  } steps[] = {
+  Play({
       {"an entry where only a link leads", [&] { root.Write("outside/linked/a.desktop", ""); }, true},
       {"a link made later", [&] { link("../outside/later", "tree/later"); }, true},
       {"an entry in the folder it leads to", [&] { root.Write("outside/later/a.desktop", ""); }, true},
@@ -120,10 +121,7 @@ TEST_F(FolderWatcherTest, LinkedFoldersAreWatchedOnceEachWhileTheyAreReached) {
       {"an entry in the folder it led to", [&] { root.Write("b-tree/x/a.desktop", ""); }, true},
       {"the only link to a folder removed", [&] { drop("tree/out"); }, true},
       {"an entry in the folder it led to", [&] { root.Write("outside/linked/b.desktop", ""); }, false},
-  };
-  for (const auto& [step, change, reports] : steps) {
-    EXPECT_EQ(Reports(change, reports ? 3s : 300ms), reports) << step;
-  }
+  });
 }
 
 // Events that the kernel could not keep are lost, a new folder's among them.
