@@ -48,9 +48,11 @@ void Tasks::Watch(Task& task) {
 void Tasks::End(const std::string& appID) {
   Collect();
   std::erase_if(tasks_, [&](const Task& task) { return task.appID == appID && task.process == 0; });
-  // A child keeps its number until it is reaped, so this cannot hit a stranger.
+  // The whole group that the app leads, so that what it started for the user ends with it, as the program
+  // that a script runs. A child keeps its number until it is reaped, and so does its group, which only
+  // processes of the app's own session can join: this cannot hit a stranger.
   for (const Task& task : tasks_) {
-    if (task.appID == appID) kill(task.process, SIGTERM);
+    if (task.appID == appID) kill(-task.process, SIGTERM);
   }
 }
 
