@@ -199,11 +199,13 @@ class SearchPath {
 
 TEST_F(AppsTest, AStartThatFailsSaysWhyInTheLogAndInAToast) {
   const std::string file = files.Write("file", "");
+  const std::string huge = "/bin/true %z " + std::string(100'000, 'x');
   const std::pair<std::string, std::string> cases[] = {
       {"Path=" + files.path() + "/gone", "its folder " + files.path() + "/gone does not exist"},
       {"Path=" + file, "its folder " + file + " is not a folder"},
       {"Terminal=true", "it asks for a terminal, and none is installed"},
       {"Exec=/bin/true %z", "its command line \"/bin/true %z\" is malformed"},
+      {"Exec=" + huge, "its command line \"" + huge.substr(0, 200) + "…\" is malformed"},
   };
   const SearchPath nowhere(files.path() + "/nowhere");
   for (const auto& [lines, reason] : cases) {
