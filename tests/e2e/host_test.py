@@ -182,7 +182,8 @@ class HostTest(driver.TestCase):
         (apps / "hello.desktop").write_text(
             f"[Desktop Entry]\nType=Application\nName=Hello\nExec=touch {self.folder}/ran\n")
         handler = self.folder / "web.sh"
-        handler.write_text(f"#!/bin/sh\necho \"$1\" > {self.folder}/new\nmv {self.folder}/new {self.folder}/opened\n")
+        handler.write_text(f"#!/bin/sh\necho $$ > {self.folder}/handler\necho \"$1\" > {self.folder}/new\n"
+                           f"mv {self.folder}/new {self.folder}/opened\n")
         handler.chmod(0o755)
         (self.folder / "data/applications").mkdir(parents=True)
         (self.folder / "data/applications/web.desktop").write_text(
@@ -201,6 +202,12 @@ class HostTest(driver.TestCase):
                                     drawn + 2)
             wait_for(self.folder / "ran")
             self.assertEqual(wait_for(self.folder / "opened"), "https://example.org/deaf\n")
+            # Collected by the home once it has ended, though no task lists it.
+            handled = pathlib.Path("/proc", (self.folder / "handler").read_text().strip())
+            deadline = time.monotonic() + 30
+            while handled.exists():
+                self.assertLess(time.monotonic(), deadline, "the link's handler was never collected")
+                time.sleep(0.01)
             self.assertEqual(orvanta.do("state")["requests"][:2], [["Android_ExecuteApp", "hello", 190, 350, 290, 450],
                                                                    ["Agent_OpenURL", "https://example.org/deaf"]])
             quitting = time.monotonic()
