@@ -20,17 +20,20 @@ Owned& OwnedBy(GSource* source) { return *reinterpret_cast<Source*>(source)->own
 
 // GLib finds the source ready by its file or its time; it finalizes it once nobody holds it, which is after
 // it has left the context: the file is closed only when nothing polls it any more.
-GSourceFuncs kFunctions{
-    .prepare = nullptr,
-    .check = nullptr,
-    .dispatch = [](GSource* source, GSourceFunc, gpointer) -> gboolean {
-      OwnedBy(source).fired();
-      return G_SOURCE_REMOVE;
-    },
-    .finalize = [](GSource* source) { delete &OwnedBy(source); },
-    .closure_callback = nullptr,
-    .closure_marshal = nullptr,
-};
+GSourceFuncs* Functions() {
+  static GSourceFuncs functions{
+      .prepare = nullptr,
+      .check = nullptr,
+      .dispatch = [](GSource* source, GSourceFunc, gpointer) -> gboolean {
+        OwnedBy(source).fired();
+        return G_SOURCE_REMOVE;
+      },
+      .finalize = [](GSource* source) { delete &OwnedBy(source); },
+      .closure_callback = nullptr,
+      .closure_marshal = nullptr,
+  };
+  return &functions;
+}
 
 }  // namespace
 
@@ -48,7 +51,7 @@ OneShotSource::OneShotSource(GMainContext* context, std::chrono::milliseconds wa
 
 OneShotSource::OneShotSource(GMainContext* context, FileDescriptor file,
                              std::optional<std::chrono::milliseconds> wait, std::function<void()> fired)
-    : source_(g_source_new(&kFunctions, sizeof(Source))) {
+    : source_(g_source_new(Functions(), sizeof(Source))) {
   auto* owned = reinterpret_cast<Source*>(source_.get())->owned =
       new Owned{std::move(file), std::move(fired)};
   if (owned->file.Get() >= 0) g_source_add_unix_fd(source_.get(), owned->file.Get(), G_IO_IN);
