@@ -67,7 +67,7 @@ Plan PlanFor(const std::string& entryFile, const std::vector<std::string>& addre
                             .icon = ReadTranslated(keys.get(), G_KEY_FILE_DESKTOP_KEY_ICON),
                             .name = ReadTranslated(keys.get(), G_KEY_FILE_DESKTOP_KEY_NAME),
                             .entryFile = entryFile});
-  if (!arguments) return {.fault = "its command line \"" + exec + "\" is malformed"};
+  if (!arguments) return {.fault = "its command line " + QuotedForLog(exec) + " is malformed"};
   if (g_key_file_get_boolean(keys.get(), G_KEY_FILE_DESKTOP_GROUP, G_KEY_FILE_DESKTOP_KEY_TERMINAL,
                              nullptr)) {
     const std::optional<std::vector<std::string>> terminal = FindTerminal();

@@ -25,36 +25,54 @@ class ExecReader {
   bool ReadNext() {
     const char c = line_[at_++];
     if (IsBlank(c)) return EndWord(), true;
-    if (c == '"') return ReadDoubleQuoted();
-    if (c == '\'') return ReadSingleQuoted();
-    if (c == '\\') return at_ < line_.size() && Append(line_.substr(at_++, 1));
+    if (c == '"') return Quote() && ReadDoubleQuoted();
+    if (c == '\'') return Quote() && ReadSingleQuoted();
+    if (c == '\\') return at_ < line_.size() && Quote() && Append(line_.substr(at_++, 1));
     if (c == '%') return ReadFieldCode();
     return Append(std::string_view(&c, 1));
   }
 
+  // A field code and quoted text never share a word, whichever comes first.
+  bool Quote() {
+    if (coded_) return false;
+    quoted_ = inWord_ = true;
+    return true;
+  }
+
   bool ReadDoubleQuoted() {
-    inWord_ = true;
+    std::string text;
     while (at_ < line_.size() && line_[at_] != '"') {
       if (line_[at_] == '\\' && at_ + 1 < line_.size() && IsEscapedInQuotes(line_[at_ + 1])) ++at_;
-      word_ += line_[at_++];
+      text += line_[at_++];
     }
+    AppendQuoted(text);
     return at_++ < line_.size();
   }
 
   bool ReadSingleQuoted() {
-    inWord_ = true;
     const std::size_t end = line_.find('\'', at_);
     if (end == line_.npos) return false;
-    word_ += line_.substr(at_, end - at_);
+    AppendQuoted(line_.substr(at_, end - at_));
     at_ = end + 1;
     return true;
   }
 
+  // The quoting is undone before the field codes are: `%%` is a `%` here too. Any other code stays as
+  // written.
+  void AppendQuoted(std::string_view text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+      word_ += text[at];
+      if (text.substr(at, 2) == "%%") ++at;
+    }
+  }
+
   bool ReadFieldCode() {
     if (at_ == line_.size()) return false;
-    switch (const char code = line_[at_++]) {
-      case '%':
-        return Append("%");
+    const char code = line_[at_++];
+    if (code == '%') return Append("%");
+    if (quoted_) return false;
+    coded_ = true;
+    switch (code) {
       case 'f':
       case 'u':
         return fields_.addresses.empty() || Append(fields_.addresses.front());
@@ -90,7 +108,7 @@ class ExecReader {
   void EndWord() {
     if (inWord_) arguments_.push_back(std::move(word_));
     word_.clear();
-    inWord_ = false;
+    inWord_ = quoted_ = coded_ = false;
   }
 
   std::string_view line_;
@@ -100,6 +118,9 @@ class ExecReader {
   std::string word_;
   // Quotes make a word even when nothing is between them.
   bool inWord_ = false;
+  // Whether the word so far has quoted or escaped text, and whether it has a field code.
+  bool quoted_ = false;
+  bool coded_ = false;
 };
 
 }  // namespace

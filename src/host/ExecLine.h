@@ -20,9 +20,11 @@ struct ExecFields {
 // The program and its arguments that an entry's Exec line names, read after the key file's own escapes.
 // Blanks part the arguments; double quotes keep one whole, and inside them a backslash escapes `"`, `` ` ``,
 // `$` and itself. Single quotes and a backslash outside quotes keep their text as a shell would, since
-// entries in use rely on that. Field codes are replaced outside quotes only, so that what a link brings
-// never becomes part of a quoted script. Nothing for a malformed line: an open quote, a lone backslash, an
-// unknown field code, one that stands for several arguments inside another, or no program.
+// entries in use rely on that. The quoting is undone before the field codes are replaced: `%%` is a `%`
+// inside quotes as outside, and any other field code inside quotes stays as written. So that what a link
+// brings never becomes part of a quoted script, a field code may not share a word with quoted or escaped
+// text (`"open "%u`). Nothing for a malformed line: an open quote, a lone backslash, an unknown field
+// code, one glued to quoted text, one that stands for several arguments inside another, or no program.
 std::optional<std::vector<std::string>> ExpandExecLine(std::string_view line, const ExecFields& fields);
 
 }  // namespace orvanta

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvanta {
@@ -29,6 +30,17 @@ inline std::string OneLine(std::string text) {
   std::replace_if(
       text.begin(), text.end(), [](char c) { return g_ascii_iscntrl(c); }, ' ');
   return text;
+}
+
+// A text from outside as a log line quotes it: on that line, and only its start when it is long, so that
+// a huge one does not flood the log.
+inline std::string QuotedForLog(std::string_view text) {
+  constexpr std::size_t kMostBytes = 200;
+  if (text.size() <= kMostBytes) return "\"" + OneLine(std::string(text)) + "\"";
+  std::size_t cut = kMostBytes;
+  // Not inside a character of several bytes.
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return "\"" + OneLine(std::string(text.substr(0, cut))) + "…\"";
 }
 
 // `name` under the user's data folder and then under each of the system's.

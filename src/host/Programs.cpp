@@ -71,15 +71,18 @@ struct Attributes {
   posix_spawnattr_t attributes;
 };
 
-// What we ignore or block, a curl's SIGPIPE among them, would pass to the program.
-void DefaultSignals(posix_spawnattr_t& attributes) {
+// What we ignore or block, a curl's SIGPIPE among them, would pass to the program. And as a desktop's
+// launcher starts it, the program leads a session of its own, without a terminal: Ctrl-C in the terminal
+// that runs the home, or closing it, does not end what the user has open, and the program's processes are
+// one group of their own that the home can end.
+void StartAfresh(posix_spawnattr_t& attributes) {
   sigset_t none;
   sigset_t all;
   sigemptyset(&none);
   sigfillset(&all);
   posix_spawnattr_setsigmask(&attributes, &none);
   posix_spawnattr_setsigdefault(&attributes, &all);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSID);
 }
 
 }  // namespace
@@ -91,7 +94,7 @@ Spawned SpawnProgram(const std::vector<std::string>& arguments, const std::strin
   posix_spawn_file_actions_addchdir_np(&files.actions, folder.c_str());
   posix_spawn_file_actions_addclosefrom_np(&files.actions, STDERR_FILENO + 1);
   Attributes attributes;
-  DefaultSignals(attributes.attributes);
+  StartAfresh(attributes.attributes);
   std::vector<std::string> argumentTexts = arguments;
   std::vector<std::string> environment = EnvironmentIn(folder);
   const std::vector<char*> argv = Pointers(argumentTexts);

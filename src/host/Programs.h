@@ -16,8 +16,9 @@ struct Spawned {
 };
 
 // Starts `arguments` without a shell, the program looked for in PATH, in `folder` with PWD naming it, and
-// with the signals as a new program expects them. It must neither read the script nor write among its
-// answers: its input is empty and its output goes to our log. The caller reaps the process.
+// with the signals as a new program expects them, in a session and process group of its own that the
+// process leads. It must neither read the script nor write among its answers: its input is empty and its
+// output goes to our log. The caller reaps the process.
 Spawned SpawnProgram(const std::vector<std::string>& arguments, const std::string& folder);
 
 // The terminal to run a program in, and the option after which it takes the program and its arguments, as a

@@ -13,7 +13,7 @@ namespace orvanta {
 namespace {
 
 // A bus that runs answers a connection at once.
-constexpr guint kConnectionWaitMs = 2000;
+constexpr std::chrono::milliseconds kConnectionWait(2000);
 constexpr const char* kApplicationInterface = "org.freedesktop.Application";
 // A connection of our own, not the shared one of GIO's, whose making holds a lock that every other user of
 // the bus in the program would then wait for.
@@ -52,7 +52,6 @@ void Call(GDBusConnection* bus, const std::string& busName, SessionBus::Done don
 }  // namespace
 
 SessionBus::~SessionBus() {
-  for (const auto& [id, request] : waiting_) DropDeadline(request);
   if (connecting_) {
     g_cancellable_cancel(connecting_);
     g_object_unref(connecting_);
@@ -64,21 +63,9 @@ void SessionBus::Activate(const std::string& busName, Done done) {
   if (bus_ && g_dbus_connection_is_closed(bus_)) g_clear_object(&bus_);
   if (bus_) return Call(bus_, busName, std::move(done));
   if (!SessionBusRuns()) return done(false);
-  struct Expiry {
-    SessionBus* bus;
-    int request;
-  };
   const int id = ++lastRequest_;
-  GSource* deadline = g_timeout_source_new(kConnectionWaitMs);
-  const auto expired = [](gpointer data) -> gboolean {
-    const auto* expiry = static_cast<Expiry*>(data);
-    expiry->bus->GiveUp(expiry->request);
-    return G_SOURCE_REMOVE;
-  };
-  const auto forget = [](gpointer data) { delete static_cast<Expiry*>(data); };
-  g_source_set_callback(deadline, +expired, new Expiry{this, id}, forget);
-  g_source_attach(deadline, g_main_context_get_thread_default());
-  waiting_.emplace(id, Request{busName, std::move(done), deadline});
+  OneShotSource deadline(g_main_context_get_thread_default(), kConnectionWait, [this, id] { GiveUp(id); });
+  waiting_.emplace(id, Request{busName, std::move(done), std::move(deadline)});
   if (!connecting_) Connect();
 }
 
@@ -106,7 +93,7 @@ void SessionBus::Connected(GDBusConnection* bus, bool cancelled) {
 void SessionBus::Answer(GDBusConnection* bus) {
   bus_ = bus;
   for (auto& [id, request] : std::exchange(waiting_, {})) {
-    DropDeadline(request);
+    request.deadline = {};
     if (bus) {
       Call(bus, request.busName, std::move(request.done));
     } else {
@@ -119,16 +106,10 @@ void SessionBus::GiveUp(int id) {
   const auto request = waiting_.find(id);
   if (request == waiting_.end()) return;
   const Done done = std::move(request->second.done);
-  DropDeadline(request->second);
   waiting_.erase(request);
   // Nobody waits for it any more, and it may never end: the next request tries afresh.
   if (waiting_.empty() && connecting_) g_cancellable_cancel(connecting_);
   done(false);
-}
-
-void SessionBus::DropDeadline(const Request& request) {
-  g_source_destroy(request.deadline);
-  g_source_unref(request.deadline);
 }
 
 // A bus that does not answer may never do so: the attempt is left to itself.

@@ -5,10 +5,11 @@
 #include <map>
 #include <string>
 
+#include "host/OneShotSource.h"
+
 // As GLib declares them, which only the sources include.
 typedef struct _GCancellable GCancellable;
 typedef struct _GDBusConnection GDBusConnection;
-typedef struct _GSource GSource;
 
 namespace orvanta {
 
@@ -33,13 +34,13 @@ class SessionBus {
   struct Request {
     std::string busName;
     Done done;
-    GSource* deadline;
+    // Fails the request when the bus keeps it waiting.
+    OneShotSource deadline;
   };
   void Connect();
   void Connected(GDBusConnection* bus, bool cancelled);
   void Answer(GDBusConnection* bus);
   void GiveUp(int request);
-  static void DropDeadline(const Request& request);
 
   GDBusConnection* bus_ = nullptr;
   // While a connection is being made.

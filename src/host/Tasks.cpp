@@ -1,6 +1,5 @@
 #include "host/Tasks.h"
 
-#include <glib-unix.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 
@@ -17,11 +16,6 @@ FileDescriptor EndingOf(pid_t process) {
 
 }  // namespace
 
-void Tasks::SourceDestroy::operator()(GSource* source) const {
-  g_source_destroy(source);
-  g_source_unref(source);
-}
-
 void Tasks::Add(const std::string& appID, pid_t process) {
   Collect();
   std::erase_if(tasks_, [&](const Task& task) { return task.appID == appID && task.process == 0; });
@@ -34,23 +28,19 @@ void Tasks::Add(const std::string& appID, pid_t process) {
 // The process stays a zombie until Collect(), so that its number cannot pass to a stranger while it is
 // listed. Without a process descriptor the process is collected at the next call.
 void Tasks::Watch(Task& task) {
-  task.ending = EndingOf(task.process);
-  if (task.ending.Get() < 0) return;
-  task.watch.reset(g_unix_fd_source_new(task.ending.Get(), G_IO_IN));
-  const auto ended = [](gint, GIOCondition, gpointer self) -> gboolean {
-    static_cast<Tasks*>(self)->onEnded_();
-    return G_SOURCE_REMOVE;
-  };
-  g_source_set_callback(task.watch.get(), G_SOURCE_FUNC(+ended), this, nullptr);
-  g_source_attach(task.watch.get(), glib_.Context());
+  FileDescriptor ending = EndingOf(task.process);
+  if (ending.Get() < 0) return;
+  task.ending = OneShotSource(glib_.Context(), std::move(ending), [this] { onEnded_(); });
 }
 
 void Tasks::End(const std::string& appID) {
   Collect();
   std::erase_if(tasks_, [&](const Task& task) { return task.appID == appID && task.process == 0; });
-  // A child keeps its number until it is reaped, so this cannot hit a stranger.
+  // The whole group that the app leads, so that what it started for the user ends with it, as the program
+  // that a script runs. A child keeps its number until it is reaped, and so does its group, which only
+  // processes of the app's own session can join: this cannot hit a stranger.
   for (const Task& task : tasks_) {
-    if (task.appID == appID) kill(task.process, SIGTERM);
+    if (task.appID == appID) kill(-task.process, SIGTERM);
   }
 }
 
@@ -70,23 +60,10 @@ void Tasks::Collect() {
 }
 
 void ReapWhenEnded(GLibThread& glib, pid_t process) {
-  struct Ending {
-    pid_t process;
-    FileDescriptor ending;
-  };
   // Every kernel that a Debian of today runs has process descriptors.
   FileDescriptor ending = EndingOf(process);
   if (ending.Get() < 0) return;
-  auto* watched = new Ending{process, std::move(ending)};
-  GSource* watch = g_unix_fd_source_new(watched->ending.Get(), G_IO_IN);
-  const auto ended = [](gint, GIOCondition, gpointer data) -> gboolean {
-    waitpid(static_cast<Ending*>(data)->process, nullptr, WNOHANG);
-    return G_SOURCE_REMOVE;
-  };
-  const auto forget = [](gpointer data) { delete static_cast<Ending*>(data); };
-  g_source_set_callback(watch, G_SOURCE_FUNC(+ended), watched, forget);
-  g_source_attach(watch, glib.Context());
-  g_source_unref(watch);
+  OneShotSource(glib.Context(), std::move(ending), [process] { waitpid(process, nullptr, WNOHANG); }).Leave();
 }
 
 }  // namespace orvanta

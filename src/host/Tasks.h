@@ -3,14 +3,11 @@
 #include <sys/types.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "host/FileDescriptor.h"
 #include "host/GLibThread.h"
-
-typedef struct _GSource GSource;
+#include "host/OneShotSource.h"
 
 namespace orvanta {
 
@@ -30,15 +27,11 @@ class Tasks {
   void Collect();
 
  private:
-  struct SourceDestroy {
-    void operator()(GSource* source) const;
-  };
   struct Task {
     std::string appID;
     pid_t process = 0;
-    // Readable once the process has ended. Only Collect() waits for the process, on the engine's thread.
-    FileDescriptor ending;
-    std::unique_ptr<GSource, SourceDestroy> watch;
+    // Tells once the process has ended. Only Collect() waits for the process, on the engine's thread.
+    OneShotSource ending;
   };
   void Watch(Task& task);
 

@@ -20,11 +20,13 @@ class Orvanta:
     """One run of the program. It must end with status 0, and without an error or a warning in its log
     but those that hold a text of `expected_errors`."""
 
-    def __init__(self, *arguments, environment=None):
+    def __init__(self, *arguments, environment=None, own_group=False):
+        """`own_group` runs it as a terminal runs a program, in a process group of its own."""
         self.expected_errors = []
         self._log = tempfile.TemporaryFile("w+", encoding="utf-8", errors="replace")
         self.process = subprocess.Popen([PROGRAM, "--script", "-", *arguments], env=environment, encoding="utf-8",
                                         stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self._log,
+                                        process_group=0 if own_group else None,
                                         restore_signals=False)  # a limit on file size fails a write, as a full disk does
 
     def do(self, *commands):
@@ -184,8 +186,8 @@ class TestCase(unittest.TestCase):
     def setUp(self):
         self.folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
 
-    def start(self, *arguments, environment=None):
-        orvanta = Orvanta("--data", self.folder / "profile", *arguments, environment=environment)
+    def start(self, *arguments, environment=None, own_group=False):
+        orvanta = Orvanta("--data", self.folder / "profile", *arguments, environment=environment, own_group=own_group)
         self.addCleanup(orvanta.close)
         return orvanta
 

@@ -2,7 +2,9 @@
 
 import contextlib
 import os
+import pathlib
 import shutil
+import signal
 import socket
 import sqlite3
 import subprocess
@@ -154,6 +156,25 @@ class HostTest(driver.TestCase):
         self.assertIn(["Android_ExecuteApp", "hello", 190, 350, 290, 450], orvanta.do("state")["requests"])
         self.assertEqual(orvanta.do("state")["requests"], [])
 
+    def test_a_started_app_outlives_a_ctrl_c_in_the_terminal_of_the_home(self):
+        program = self.folder / "hello.sh"
+        program.write_text(f"#!/bin/sh\necho $$ > {self.folder}/new\nmv {self.folder}/new {self.folder}/pid\n"
+                           "exec sleep 300\n")
+        program.chmod(0o755)
+        (self.folder / "hello.desktop").write_text(f"[Desktop Entry]\nType=Application\nName=Hello\nExec={program}\n")
+        orvanta = self.start("--headless", "--empty", "--theme", self.theme, "--apps", self.folder, own_group=True)
+        orvanta.do("tap 240 400")
+        app = int(wait_for(self.folder / "pid"))
+        self.addCleanup(os.kill, app, signal.SIGTERM)
+        self.assertEqual(os.getsid(app), app)
+        self.assertNotEqual(os.getsid(app), os.getsid(orvanta.process.pid))
+
+        os.killpg(orvanta.process.pid, signal.SIGINT)
+        self.assertEqual(orvanta.process.wait(timeout=30), -signal.SIGINT)
+        orvanta.kill()
+        state = pathlib.Path(f"/proc/{app}/stat").read_text().rpartition(")")[2].split()[0]
+        self.assertNotEqual(state, "Z", "the app ended with the home")
+
     def test_a_bus_that_never_answers_holds_up_neither_the_home_nor_its_apps_and_links(self):
         (self.theme / "screen.qvf").write_text(WITH_LINK)
         apps = self.folder / "apps"
@@ -161,7 +182,8 @@ class HostTest(driver.TestCase):
         (apps / "hello.desktop").write_text(
             f"[Desktop Entry]\nType=Application\nName=Hello\nExec=touch {self.folder}/ran\n")
         handler = self.folder / "web.sh"
-        handler.write_text(f"#!/bin/sh\necho \"$1\" > {self.folder}/new\nmv {self.folder}/new {self.folder}/opened\n")
+        handler.write_text(f"#!/bin/sh\necho $$ > {self.folder}/handler\necho \"$1\" > {self.folder}/new\n"
+                           f"mv {self.folder}/new {self.folder}/opened\n")
         handler.chmod(0o755)
         (self.folder / "data/applications").mkdir(parents=True)
         (self.folder / "data/applications/web.desktop").write_text(
@@ -180,6 +202,12 @@ class HostTest(driver.TestCase):
                                     drawn + 2)
             wait_for(self.folder / "ran")
             self.assertEqual(wait_for(self.folder / "opened"), "https://example.org/deaf\n")
+            # Collected by the home once it has ended, though no task lists it.
+            handled = pathlib.Path("/proc", (self.folder / "handler").read_text().strip())
+            deadline = time.monotonic() + 30
+            while handled.exists():
+                self.assertLess(time.monotonic(), deadline, "the link's handler was never collected")
+                time.sleep(0.01)
             self.assertEqual(orvanta.do("state")["requests"][:2], [["Android_ExecuteApp", "hello", 190, 350, 290, 450],
                                                                    ["Agent_OpenURL", "https://example.org/deaf"]])
             quitting = time.monotonic()

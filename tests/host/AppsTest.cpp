@@ -117,6 +117,35 @@ TEST_F(AppsTest, StartsAProgramWithoutAShellAndCountsItWhileItRuns) {
   EXPECT_TRUE(Eventually([&] { return host().Android_GetRunningTaskCount() == 0; }));
 }
 
+// Gone, or ended and waiting for whoever adopted it.
+bool HasEnded(pid_t process) {
+  std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+  std::string line;
+  return !std::getline(stat, line) || line.substr(line.rfind(')') + 2, 1) == "Z";
+}
+
+// Away from the terminal that runs the home, and ended whole, with what it started.
+TEST_F(AppsTest, StartsAnAppInASessionOfItsOwnAndEndsItsWholeGroup) {
+  const std::string record = files.path() + "/processes.txt";
+  WriteEntry("wrapped", "Name=Wrapped\nExec=sh -c \"sleep 60 & echo \\\\$\\\\$ \\\\$! > " + record +
+                            ".new; mv " + record + ".new " + record + "; wait\"");
+  UseOnlyEntries();
+  StartBareHome();
+  host().Android_ExecuteApp("wrapped", 0, 0, 0, 0);
+  std::istringstream processes(LinesOf(record).at(0));
+  pid_t app = 0;
+  pid_t sleep = 0;
+  processes >> app >> sleep;
+  EXPECT_EQ(getsid(app), app);
+  EXPECT_NE(getsid(app), getsid(0));
+  EXPECT_EQ(getpgid(sleep), app);
+
+  host().Android_StartRunningTaskManager();
+  Choose({"Wrapped"});
+  EXPECT_TRUE(Eventually([&] { return host().Android_GetRunningTaskCount() == 0; }));
+  EXPECT_TRUE(Eventually([&] { return HasEnded(sleep); }));
+}
+
 // Whether a child of ours has ended and is still waiting to be collected.
 bool HasZombie() {
   siginfo_t child{};
@@ -170,11 +199,13 @@ class SearchPath {
 
 TEST_F(AppsTest, AStartThatFailsSaysWhyInTheLogAndInAToast) {
   const std::string file = files.Write("file", "");
+  const std::string huge = "/bin/true %z " + std::string(100'000, 'x');
   const std::pair<std::string, std::string> cases[] = {
       {"Path=" + files.path() + "/gone", "its folder " + files.path() + "/gone does not exist"},
       {"Path=" + file, "its folder " + file + " is not a folder"},
       {"Terminal=true", "it asks for a terminal, and none is installed"},
       {"Exec=/bin/true %z", "its command line \"/bin/true %z\" is malformed"},
+      {"Exec=" + huge, "its command line \"" + huge.substr(0, 200) + "…\" is malformed"},
   };
   const SearchPath nowhere(files.path() + "/nowhere");
   for (const auto& [lines, reason] : cases) {

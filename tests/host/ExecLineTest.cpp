@@ -26,8 +26,10 @@ TEST(ExecLine, SplitsQuotesAndFillsInTheFieldCodes) {
       {"prog %u --file=%f %U",
        kLink,
        {"prog", "https://example.org/a b", "--file=https://example.org/a b", "https://example.org/a b"}},
-      // What a link brings never enters a quoted argument.
+      // What a link brings never enters a quoted argument, where the quoting is undone first.
       {R"(sh -c "open %u")", kLink, {"sh", "-c", "open %u"}},
+      {R"(prog "100%%" '%%u' "%%%u" %%"x" "a"%%)", kLink, {"prog", "100%", "%u", "%%u", "%x", "a%"}},
+      {R"(sh -c "date +%%s")", kApp, {"sh", "-c", "date +%s"}},
       {"prog %i %c %k 100%% %d%D%n%N%v%m",
        kApp,
        {"prog", "--icon", "mine", "My App", "/apps/my.desktop", "100%"}},
@@ -39,7 +41,10 @@ TEST(ExecLine, SplitsQuotesAndFillsInTheFieldCodes) {
 
 TEST(ExecLine, RefusesAMalformedLine) {
   for (const char* line : {"", "  ", "\"\" a", R"(prog "open)", "prog 'open", "prog \\", "prog %", "prog %z",
-                           "prog x%F", "prog %Ux", "prog \"\"%U", "prog --%i"}) {
+                           "prog x%F", "prog %Ux", "prog \"\"%U", "prog --%i",
+                           // A field code glued to quoted or escaped text.
+                           R"(sh -c "xdg-open "%u)", R"(prog %u"x")", "prog %f''", R"(sh -c xdg-open\ %u)",
+                           R"(prog %c\;)", R"(prog "a"%d)"}) {
     EXPECT_EQ(ExpandExecLine(line, kLink), std::nullopt) << line;
   }
 }
