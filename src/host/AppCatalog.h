@@ -18,14 +18,28 @@ struct AppChanges {
   std::vector<std::pair<std::string, std::string>> renamed;
 };
 
+// What a reading of the app folders found, in name order, made on any thread.
+struct AppScan {
+  std::vector<App> apps;
+  // Each app's place in the name order.
+  std::vector<std::pair<std::string, std::string>> keys;
+  // For the log: the entry files that were passed over, and why.
+  std::vector<std::pair<std::string, std::string>> passedOver;
+};
+
 // The apps that are installed now.
 class AppCatalog {
  public:
   AppCatalog(std::vector<std::string> folders, bool withSamples);
 
-  // Reads the folders again, and answers how the list differs from before. Without a session bus the entries
-  // that only the bus can start are left out.
-  AppChanges Rescan(const std::vector<std::string>& uninstalledSamples, bool withSessionBus);
+  // Reads the folders; safe on any thread. Without a session bus the entries that only the bus can start are
+  // left out.
+  static AppScan Scan(const std::vector<std::string>& folders, bool withSessionBus);
+  // Lists what the scan found, with the samples that were not uninstalled, and answers how the list differs
+  // from before. Nothing is read: with thousands of apps this takes a few milliseconds.
+  AppChanges Apply(AppScan scan, const std::vector<std::string>& uninstalledSamples);
+  // Leaves out the samples that have been uninstalled since.
+  AppChanges Forget(const std::vector<std::string>& uninstalledSamples);
 
   // What a launcher shows, in name order.
   const std::vector<App>& Listed() const { return listed_; }
@@ -36,6 +50,7 @@ class AppCatalog {
   const std::vector<std::string>& Folders() const { return folders_; }
 
  private:
+  AppChanges Take(std::vector<App> apps);
   const App* FindListed(const std::string& id) const;
 
   std::vector<std::string> folders_;

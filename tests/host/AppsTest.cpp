@@ -31,6 +31,11 @@ class AppsTest : public HostFixture {
     options.sampleApps = false;
     Reopen();
   }
+  // As a change in the folders would, and until the home has heard.
+  void Rescan() {
+    host().apps.Rescan();
+    host().apps.AwaitScan(std::chrono::seconds(30));
+  }
   // For what another process or thread does.
   bool Eventually(const std::function<bool()>& done) {
     for (int tries = 0; tries < 3000 && !done(); ++tries) {
@@ -383,7 +388,7 @@ TEST_F(AppsTest, NoticesChangesButKeepsTheItemsOfAnAppThatWasMissingAtTheStart) 
   EXPECT_THAT(Refs(Store::kDock), ElementsAre("absent", "renamed"));
 
   WriteEntry("renamed", "Name=Renamed\nExec=/being/upgraded");
-  host().apps.Rescan();
+  Rescan();
   EXPECT_THAT(Refs(Store::kDock), ElementsAre("absent", "renamed"));
 }
 
@@ -418,11 +423,11 @@ TEST_F(AppsTest, WhatNamesASubfolderEntryByItsFormerIDFindsItAndIsStoredUnderIts
   On(events().OnSettingChanged, [&] { ++reloads; });
   std::filesystem::create_directories(files.path() + "/apps/later");
   std::filesystem::rename(moving, files.path() + "/apps/later/moving.desktop");
-  host().apps.Rescan();
+  Rescan();
   EXPECT_EQ(reloads, 1);
   EXPECT_THAT(Refs(Store::kDock), ElementsAre("wine-A-Readme", "own", "later-moving", "absent"));
   EXPECT_EQ(profile().LauncherPositions().at("later-moving"), 8);
-  host().apps.Rescan();
+  Rescan();
   EXPECT_EQ(reloads, 1);
 }
 
@@ -453,7 +458,7 @@ TEST_F(AppsTest, ASystemIconReachesTheEngineAndAMissingOrBrokenOneGivesTheDefaul
             1);
 
   // Not told again while the file stays as it is, and seen as soon as an upgrade mends it.
-  host().apps.Rescan();
+  Rescan();
   EXPECT_THAT(file("cut"), testing::EndsWith("/default.png"));
   files.Write("cut.png", good);
   EXPECT_EQ(file("cut"), cut);
