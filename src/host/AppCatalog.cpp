@@ -43,44 +43,68 @@ void PutInNameOrder(AppScan& scan) {
   scan.apps = std::move(sorted);
 }
 
+void IndexByID(const std::vector<App>& apps, std::unordered_map<std::string, std::size_t>& places) {
+  places.clear();
+  places.reserve(apps.size());
+  for (std::size_t i = 0; i < apps.size(); ++i) places.emplace(apps[i].id, i);
+}
+
 }  // namespace
 
 AppCatalog::AppCatalog(std::vector<std::string> folders, bool withSamples)
-    : folders_(std::move(folders)), withSamples_(withSamples), unlisted_(UnlistedApps()) {}
+    : sources_{std::move(folders), withSamples}, unlisted_(UnlistedApps()) {}
 
-AppScan AppCatalog::Scan(const std::vector<std::string>& folders, bool withSessionBus) {
+// The few samples are merged into the order in one pass: an insertion each would move thousands of apps.
+AppScan AppCatalog::Scan(const AppCatalog::Sources& sources, bool withSessionBus,
+                         std::vector<std::string> uninstalledSamples) {
   AppScan scan;
-  scan.apps = ReadDesktopEntries(folders, withSessionBus, &scan.passedOver);
+  scan.apps = ReadDesktopEntries(sources.folders, withSessionBus, &scan.passedOver);
   PutInNameOrder(scan);
+  IndexByID(scan.apps, scan.places);
+  std::vector<std::pair<std::pair<std::string, std::string>, App>> samples;
+  for (App& sample : sources.withSamples ? SampleApps() : std::vector<App>()) {
+    // An entry may have a sample's ID; the entry counts.
+    if (!Contains(uninstalledSamples, sample.id) && !scan.places.contains(sample.id))
+      samples.emplace_back(NameKey(sample), std::move(sample));
+  }
+  scan.uninstalledSamples = std::move(uninstalledSamples);
+  if (samples.empty()) return scan;
+  std::sort(samples.begin(), samples.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<App> apps;
+  apps.reserve(scan.apps.size() + samples.size());
+  auto sample = samples.begin();
+  for (std::size_t i = 0; i < scan.apps.size(); ++i) {
+    for (; sample != samples.end() && sample->first < scan.keys[i]; ++sample)
+      apps.push_back(std::move(sample->second));
+    apps.push_back(std::move(scan.apps[i]));
+  }
+  for (; sample != samples.end(); ++sample) apps.push_back(std::move(sample->second));
+  scan.apps = std::move(apps);
+  scan.keys.clear();
+  IndexByID(scan.apps, scan.places);
   return scan;
 }
 
 AppChanges AppCatalog::Apply(AppScan scan, const std::vector<std::string>& uninstalledSamples) {
-  for (App& sample : withSamples_ ? SampleApps() : std::vector<App>()) {
-    if (Contains(uninstalledSamples, sample.id)) continue;
-    const std::pair<std::string, std::string> key = NameKey(sample);
-    const auto place = std::lower_bound(scan.keys.begin(), scan.keys.end(), key);
-    // An entry may have a sample's ID; the entry counts.
-    const auto same =
-        std::find_if(scan.apps.begin(), scan.apps.end(), [&](const App& app) { return app.id == sample.id; });
-    if (same != scan.apps.end()) continue;
-    scan.apps.insert(scan.apps.begin() + (place - scan.keys.begin()), std::move(sample));
-    scan.keys.insert(place, key);
+  // A sample uninstalled while the folders were read.
+  if (scan.uninstalledSamples != uninstalledSamples) {
+    std::erase_if(scan.apps,
+                  [&](const App& app) { return app.IsBundled() && Contains(uninstalledSamples, app.id); });
+    IndexByID(scan.apps, scan.places);
   }
-  return Take(std::move(scan.apps));
+  return Take(std::move(scan.apps), std::move(scan.places));
 }
 
 AppChanges AppCatalog::Forget(const std::vector<std::string>& uninstalledSamples) {
   std::vector<App> apps = listed_;
   std::erase_if(apps,
                 [&](const App& app) { return app.IsBundled() && Contains(uninstalledSamples, app.id); });
-  return Take(std::move(apps));
+  std::unordered_map<std::string, std::size_t> places;
+  IndexByID(apps, places);
+  return Take(std::move(apps), std::move(places));
 }
 
-AppChanges AppCatalog::Take(std::vector<App> apps) {
-  std::unordered_map<std::string, std::size_t> places;
-  places.reserve(apps.size());
-  for (std::size_t i = 0; i < apps.size(); ++i) places.emplace(apps[i].id, i);
+AppChanges AppCatalog::Take(std::vector<App> apps, std::unordered_map<std::string, std::size_t> places) {
   AppChanges changes;
   for (const App& app : listed_) {
     if (!places.contains(app.id)) changes.removed.push_back(app);

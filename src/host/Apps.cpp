@@ -235,12 +235,13 @@ void Apps::Rescan() {
 // that lacks its watch gets one. Both walk trees, which is kept off the engine's thread.
 void Apps::StartScan() {
   const bool withSessionBus = SessionBusRuns();
-  scans_.Run([this, folders = catalog_.Folders(), withSessionBus](const WorkThreads::Deliver& deliver) {
+  scans_.Run([this, sources = catalog_.ScanSources(), withSessionBus,
+              uninstalled = context_.profile.UninstalledSamples()](const WorkThreads::Deliver& deliver) {
     if (!deliver([&] {
-          if (watcher_) watcher_->Watch(folders);
+          if (watcher_) watcher_->Watch(sources.folders);
         }))
       return;
-    auto scan = std::make_unique<AppScan>(AppCatalog::Scan(folders, withSessionBus));
+    auto scan = std::make_unique<AppScan>(AppCatalog::Scan(sources, withSessionBus, uninstalled));
     deliver([&] {
       {
         const std::lock_guard lock(foundLock_);
