@@ -154,6 +154,24 @@ class Bench:
                 report(f"grid{count}_cpu_per_frame_ms", run.cpu_per_frame(strokes * (1 if count == 200 else 4)))
                 report(f"grid{count}_peak_rss_mb", run.peak_mb())
 
+    def listing(self):
+        """Starts with 2,000 and 20,000 entries in the user's applications folder, and reads 20,000 again."""
+        for count in 2000, 20000:
+            data = self.folder / f"data{count}"
+            if not data.exists():
+                data.mkdir()
+                (data / "applications").symlink_to(self.apps(count))
+            began = time.monotonic()
+            run = Run("--data", self.folder / f"listed{count}", "--empty", "--headless",
+                      environment=self.environment | {"XDG_DATA_HOME": str(data)})
+            with contextlib.closing(run):
+                run.do("stats")
+                report(f"list{count}_start_ms", (time.monotonic() - began) * 1000)
+        with self.start(apps=20000) as run:
+            rescan = run.do("rescan")
+            report("rescan20000_frames", rescan["frames"])
+            report("rescan20000_longest_frame_ms", rescan["longest_frame_ms"])
+
     def solids(self):
         """The cube and the 3D room, a frame at a time."""
         xs = [round(240 + 200 * math.cos(frame / 30), 2) for frame in range(600)]
@@ -171,7 +189,7 @@ def main():
     with tempfile.TemporaryDirectory() as name, driver.XServer(pathlib.Path(name), 480, 800) as server:
         bench = Bench(pathlib.Path(name), server)
         bench.fill_desks()
-        for part in sys.argv[1:] or ["swipe", "start_up", "scroll", "solids"]:
+        for part in sys.argv[1:] or ["swipe", "start_up", "scroll", "listing", "solids"]:
             getattr(bench, part)()
 
 

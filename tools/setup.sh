@@ -7,6 +7,22 @@ install_packages() {
   local last='/^\[test\]/,$d'
   [[ ${1:-} != test ]] || last='/^\[test\]/d'
   install_missing $(sed -e 's/#.*//' -e "$last" "$root/packages.txt")
+  [[ ${1:-} != test ]] || unpack_gvfs_modules
+}
+
+# The tests with a session bus that never answers run with the GIO modules that every Debian desktop has.
+# Installed, they would bring a disk manager and its daemons along; unpacked here, they are the tests' alone.
+unpack_gvfs_modules() {
+  local into=$root/build/gvfs
+  [[ ! -e $into/usr/lib/x86_64-linux-gnu/gio/modules/libgvfsdbus.so ]] || return 0
+  echo "Unpacking gvfs's modules into $into" >&2
+  local packages
+  packages=$(mktemp -d)
+  (cd "$packages" && apt-get download gvfs gvfs-libs gvfs-common) >&2 </dev/null
+  mkdir -p "$into"
+  local package
+  for package in "$packages"/*.deb; do dpkg-deb -x "$package" "$into"; done
+  rm -rf "$packages"
 }
 
 # install_missing PACKAGE...

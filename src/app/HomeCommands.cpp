@@ -1,5 +1,6 @@
 #include "app/HomeCommands.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
@@ -35,7 +36,26 @@ void AddPromptCommands(Script& script, Prompts& prompts) {
   });
 }
 
-void AddSignalCommands(Script& script, DesktopHost& host) {
+// The scan runs on a thread of its own, and the frames go on meanwhile; the answer comes once the home has
+// heard what changed, with the number of frames and the longest of them, in milliseconds of real time.
+Json Rescan(DesktopHost& host, const std::function<void()>& runFrame) {
+  using Clock = std::chrono::steady_clock;
+  constexpr std::chrono::seconds kPatience{60};
+  host.apps.Rescan();
+  const Clock::time_point end = Clock::now() + kPatience;
+  int frames = 0;
+  double longest = 0;
+  while (host.apps.IsScanning()) {
+    const Clock::time_point start = Clock::now();
+    if (start > end) throw ScriptError("the app folders were not read within a minute");
+    runFrame();
+    ++frames;
+    longest = std::max(longest, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+  return {{"frames", frames}, {"longest_frame_ms", longest}};
+}
+
+void AddSignalCommands(Script& script, DesktopHost& host, const std::function<void()>& runFrame) {
   script.AddCommand("set KEY VALUE",
                     [&](const Words& words) { host.settings.Set(words.Text(0), words.Text(1)); });
   script.AddCommand("theme NAME|DIR", [&](const Words& words) {
@@ -48,7 +68,7 @@ void AddSignalCommands(Script& script, DesktopHost& host) {
     host.context.Signal(signal, ToHomeList(signal, words.Unescaped(1)));
   });
   script.AddCommand("command N", [&](const Words& words) { host.menus.SendCommand(words.Integer(0)); });
-  script.AddCommand("rescan", [&](const Words&) { host.apps.Rescan(); });
+  script.AddQuery("rescan", [&host, runFrame](const Words&) { return Rescan(host, runFrame); });
 }
 
 void AddDeviceCommands(Script& script, Device& device) {
@@ -159,9 +179,9 @@ Json DescribeState(DesktopHost& host) {
 
 }  // namespace
 
-void AddHomeCommands(Script& script, DesktopHost& host) {
+void AddHomeCommands(Script& script, DesktopHost& host, std::function<void()> runFrame) {
   AddPromptCommands(script, host.context.prompts);
-  AddSignalCommands(script, host);
+  AddSignalCommands(script, host, runFrame);
   AddDeviceCommands(script, host.device);
   AddAddCommands(script, host.additions);
   AddStoreCommands(script, host.context.profile);

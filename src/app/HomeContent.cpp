@@ -34,7 +34,8 @@ std::optional<int> HardwareKey(PhoneKey key) {
 }  // namespace
 
 HomeContent::HomeContent(Program& program, const Options& options)
-    : engine_(program.GetEngine()),
+    : program_(program),
+      engine_(program.GetEngine()),
       headless_(options.headless),
       session_(engine_, ToHostOptions(program, options)) {}
 
@@ -43,7 +44,9 @@ bool HomeContent::Start() {
   return session_.home.themeSetUp;
 }
 
-void HomeContent::AddCommands(Script& script) { AddHomeCommands(script, session_.host); }
+void HomeContent::AddCommands(Script& script) {
+  AddHomeCommands(script, session_.host, [this] { program_.RunFrame(); });
+}
 
 bool HomeContent::OnKey(PhoneKey key, bool down) {
   const std::optional<int> code = HardwareKey(key);
@@ -71,9 +74,10 @@ void HomeContent::OnTilt(float roll, float pitch) {
 
 void HomeContent::OnFlick(bool towardsUser) { session_.host.device.Flick(towardsUser); }
 
-// The script's clock would outrun any server, so it keeps to real time, awake, while an answer is due.
+// The script's clock would outrun any server or the reading of the app folders, so it keeps to real time,
+// awake, while an answer is due.
 void HomeContent::Poll() {
-  if (!headless_ || !session_.host.IsFetching()) return;
+  if (!headless_ || !(session_.host.IsFetching() || session_.host.apps.IsScanning())) return;
   std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(Program::kFrameTime));
   engine_.Wake();
 }

@@ -25,6 +25,7 @@ class HomeContent final : public Content {
   int CountSubscriptions() const override { return session_.home.events.CountHandlers(); }
 
  private:
+  Program& program_;
   Engine& engine_;
   const bool headless_;
   Session session_;

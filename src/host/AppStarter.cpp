@@ -1,12 +1,12 @@
 #include "host/AppStarter.h"
 
-#include <gio/gdesktopappinfo.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <optional>
 
+#include "host/DefaultApps.h"
 #include "host/ExecLine.h"
 #include "host/GLib.h"
 #include "host/Tasks.h"
@@ -95,40 +95,32 @@ Launched Launch(const std::string& entryFile, const std::vector<std::string>& ad
 std::string HandlerOf(const std::string& address) {
   const std::string scheme = BorrowText(g_uri_peek_scheme(address.c_str()));
   if (scheme.empty()) return "";
-  const GObjectPtr<GAppInfo> handler(g_app_info_get_default_for_uri_scheme(scheme.c_str()));
-  if (!handler || !G_IS_DESKTOP_APP_INFO(handler.get())) return "";
-  return BorrowText(g_desktop_app_info_get_filename(G_DESKTOP_APP_INFO(handler.get())));
+  return DefaultAppFor("x-scheme-handler/" + scheme, AppChoicePlaces::OfUser());
 }
 
 }  // namespace
-
-AppStarter::~AppStarter() {
-  for (std::future<void>& start : starts_) start.wait();
-}
 
 void AppStarter::Start(const std::string& entryFile, Done done) {
   Run([entryFile] { return Launch(entryFile, {}); }, std::move(done));
 }
 
 void AppStarter::Open(const std::string& address, Done done) {
-  Run(
-      [this, address] {
-        const std::string handler = HandlerOf(address);
-        if (handler.empty()) return Launched{{.fault = "no app opens it"}, ""};
-        Launched launched = Launch(handler, {address});
-        if (launched.process > 0) ReapWhenEnded(glib_, launched.process);
-        return launched;
-      },
-      std::move(done));
+  starts_.Run([this, address, done = std::move(done)](const WorkThreads::Deliver& deliver) {
+    const std::string handler = HandlerOf(address);
+    Launched launched{{.fault = "no app opens it"}, ""};
+    if (!handler.empty()) launched = Launch(handler, {address});
+    deliver([&] {
+      if (launched.process > 0) ReapWhenEnded(glib_, launched.process);
+      mailbox_.Post([done, launched] { done(launched); });
+    });
+  });
 }
 
 void AppStarter::Run(std::function<Launched()> work, Done done) {
-  std::erase_if(starts_, [](const std::future<void>& start) {
-    return start.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  starts_.Run([this, work = std::move(work), done = std::move(done)](const WorkThreads::Deliver& deliver) {
+    const Launched launched = work();
+    deliver([&] { mailbox_.Post([done, launched] { done(launched); }); });
   });
-  starts_.push_back(std::async(std::launch::async, [this, work = std::move(work), done = std::move(done)] {
-    mailbox_.Post([done, launched = work()] { done(launched); });
-  }));
 }
 
 }  // namespace orvanta

@@ -1,13 +1,12 @@
 #pragma once
 
 #include <functional>
-#include <future>
 #include <string>
-#include <vector>
 
 #include "host/GLibThread.h"
 #include "host/Mailbox.h"
 #include "host/Programs.h"
+#include "host/WorkThreads.h"
 
 namespace orvanta {
 
@@ -19,14 +18,14 @@ struct Launched : Spawned {
 
 // Starts the programs of desktop entries on threads of their own, so that reading entries and forking never
 // hold up a frame, and answers through the mailbox. Nothing here waits on another process: not on the
-// session bus, and not on the program.
+// session bus, and not on the program. A link's handler is found by the mimeapps.list rules, without GIO.
 class AppStarter {
  public:
   using Done = std::function<void(const Launched&)>;
 
   AppStarter(Mailbox& mailbox, GLibThread& glib) : mailbox_(mailbox), glib_(glib) {}
-  // Waits for the starts under way, which take no longer than a fork.
-  ~AppStarter();
+  // Waits a second at most for the starts under way; what one still at work starts later is none of ours.
+  ~AppStarter() = default;
   AppStarter(const AppStarter&) = delete;
   AppStarter& operator=(const AppStarter&) = delete;
 
@@ -40,7 +39,8 @@ class AppStarter {
 
   Mailbox& mailbox_;
   GLibThread& glib_;
-  std::vector<std::future<void>> starts_;
+  // Last, so that it goes first: the starts reach the others.
+  WorkThreads starts_;
 };
 
 }  // namespace orvanta

@@ -19,6 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::chrono::milliseconds kQuietTime{1500};
+// At the start the home would rather show its apps when it first draws; what takes longer comes later.
+constexpr std::chrono::milliseconds kFirstScanPatience{2000};
 constexpr std::string_view kSystemIconPrefix = ":system-icon/";
 
 std::string PairsText(const std::vector<App>& apps) {
@@ -37,13 +39,12 @@ Apps::Apps(HostContext& context, AppCatalog catalog) : context_(context), catalo
   if (!catalog_.Folders().empty()) {
     watcher_.emplace(glib_, FolderWatcher::Reach::kTrees, kQuietTime,
                      [this] { context_.mailbox.Post([this] { Rescan(); }); });
-    watcher_->Watch(catalog_.Folders());
     iconWatcher_.emplace(glib_, FolderWatcher::Reach::kFolders, kQuietTime,
                          [this] { context_.mailbox.Post([this] { RefreshIcons(); }); });
   }
-  // What is missing now keeps its items: it may be on a disk that comes back.
-  context_.profile.RenameApps(
-      catalog_.Rescan(context_.profile.UninstalledSamples(), SessionBusRuns()).renamed);
+  Rescan();
+  AwaitScan(kFirstScanPatience);
+  started_ = true;
   context_.engine.GetPaths().SetIconResolver(
       [this](const std::string& path) { return SystemIconFile(path); });
 }
@@ -219,14 +220,76 @@ void Apps::Uninstall(const std::string& id) {
   const std::string appID = AppBehind(id);
   End(appID);
   context_.profile.MarkUninstalled(appID);
-  Rescan();
+  Tell(catalog_.Forget(context_.profile.UninstalledSamples()));
 }
 
 void Apps::Rescan() {
-  // A folder below that lacks its watch gets one before it is read.
-  if (watcher_) watcher_->Watch(catalog_.Folders());
-  const AppChanges changes = catalog_.Rescan(context_.profile.UninstalledSamples(), SessionBusRuns());
+  if (std::exchange(scanning_, true)) {
+    scanAgain_ = true;
+  } else {
+    StartScan();
+  }
+}
 
+// The folders are watched before they are read, so that nothing written meanwhile is missed; a folder below
+// that lacks its watch gets one. Both walk trees, which is kept off the engine's thread.
+void Apps::StartScan() {
+  const bool withSessionBus = SessionBusRuns();
+  scans_.Run([this, sources = catalog_.ScanSources(), withSessionBus,
+              uninstalled = context_.profile.UninstalledSamples()](const WorkThreads::Deliver& deliver) {
+    if (!deliver([&] {
+          if (watcher_) watcher_->Watch(sources.folders);
+        }))
+      return;
+    auto scan = std::make_unique<AppScan>(AppCatalog::Scan(sources, withSessionBus, uninstalled));
+    deliver([&] {
+      {
+        const std::lock_guard lock(foundLock_);
+        found_ = std::move(scan);
+      }
+      foundReady_.notify_all();
+      context_.mailbox.Post([this] { TakeScan(); });
+    });
+  });
+}
+
+void Apps::AwaitScan(std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (scanning_) {
+    std::unique_lock lock(foundLock_);
+    if (!foundReady_.wait_until(lock, end, [this] { return found_ != nullptr; })) return;
+    lock.unlock();
+    TakeScan();
+  }
+}
+
+void Apps::TakeScan() {
+  std::unique_ptr<AppScan> scan;
+  {
+    const std::lock_guard lock(foundLock_);
+    scan = std::move(found_);
+  }
+  if (scan) Apply(std::move(scan));
+}
+
+void Apps::Apply(std::unique_ptr<AppScan> scan) {
+  // Told once, and again only when the reason changes.
+  for (const auto& [file, fault] : scan->passedOver) {
+    if (std::exchange(toldPassedOver_[file], fault) == fault) continue;
+    context_.engine.GetLog().Print(
+        Format("Warning: the desktop entry %s is passed over: %s", file.c_str(), fault.c_str()));
+  }
+  Tell(catalog_.Apply(std::move(*scan), context_.profile.UninstalledSamples()));
+  scanning_ = false;
+  if (std::exchange(scanAgain_, false)) Rescan();
+}
+
+void Apps::Tell(const AppChanges& changes) {
+  // What is missing at the start keeps its items: it may be on a disk that comes back.
+  if (!started_) {
+    context_.profile.RenameApps(changes.renamed);
+    return;
+  }
   std::vector<std::string> removed;
   for (const App& app : changes.removed) removed.push_back(app.id);
 

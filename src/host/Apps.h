@@ -1,5 +1,9 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -15,6 +19,7 @@
 #include "host/IconTheme.h"
 #include "host/SessionBus.h"
 #include "host/Tasks.h"
+#include "host/WorkThreads.h"
 
 namespace orvanta {
 
@@ -47,10 +52,22 @@ class Apps {
 
   bool IsUninstallable(const std::string& id) const;
   void Uninstall(const std::string& id);
-  // Reads the app folders and tells the home what changed.
+  // Reads the app folders on a thread of its own, and tells the home what changed once that is done. Asked
+  // while a scan runs, it makes one more scan follow, however often it is asked.
   void Rescan();
+  // Whether a scan that was asked for has yet to be applied.
+  bool IsScanning() const { return scanning_; }
+  // Waits up to `limit` for the scans that were asked for, and applies what they found: for the start, and
+  // for a caller that must see the result before it goes on.
+  void AwaitScan(std::chrono::milliseconds limit);
 
  private:
+  void StartScan();
+  // On the engine's thread, when a scan has handed over what it found.
+  void TakeScan();
+  void Apply(std::unique_ptr<AppScan> scan);
+  // Tells the home, unless it has yet to start.
+  void Tell(const AppChanges& changes);
   std::string AppBehind(const std::string& id) const;
   std::string SystemIconPath(const std::string& icon);
   std::string SystemIconFile(const std::string& path);
@@ -88,6 +105,17 @@ class Apps {
   SessionBus bus_;
   AppStarter starter_{context_.mailbox, glib_};
   std::optional<FolderWatcher> watcher_;
+  // Of the entry files that were passed over, why, as the log said last.
+  std::unordered_map<std::string, std::string> toldPassedOver_;
+  bool started_ = false;
+  bool scanning_ = false;
+  bool scanAgain_ = false;
+  // What a scan found, until the engine's thread takes it.
+  std::mutex foundLock_;
+  std::condition_variable foundReady_;
+  std::unique_ptr<AppScan> found_;
+  // Last, so that it goes first: a scan hands over to the others.
+  WorkThreads scans_;
 };
 
 }  // namespace orvanta

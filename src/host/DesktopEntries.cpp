@@ -1,6 +1,5 @@
 #include "host/DesktopEntries.h"
 
-#include <gio/gdesktopappinfo.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include <optional>
 #include <set>
 
+#include "host/DesktopEntryReader.h"
 #include "host/GLib.h"
 
 namespace orvanta {
@@ -91,23 +91,24 @@ class EntryWalk {
 std::vector<EntryFile> EntryFilesIn(const std::string& folder) { return EntryWalk(folder).Found(); }
 
 // The bus name is the ID, which then must be a well-known name.
-bool IsBusActivatable(GDesktopAppInfo* entry, const std::string& id) {
-  const bool asked = g_desktop_app_info_get_boolean(entry, G_KEY_FILE_DESKTOP_KEY_DBUS_ACTIVATABLE);
-  return asked && g_dbus_is_name(id.c_str()) && !g_dbus_is_unique_name(id.c_str());
+bool IsBusActivatable(const DesktopEntry& entry, const std::string& id) {
+  return entry.busActivatable && g_dbus_is_name(id.c_str()) && !g_dbus_is_unique_name(id.c_str());
 }
 
-std::optional<App> ReadEntry(const std::string& id, const fs::path& file, bool withSessionBus) {
-  const GObjectPtr<GDesktopAppInfo> entry(g_desktop_app_info_new_from_filename(file.c_str()));
-  if (!entry) return std::nullopt;
-  GAppInfo* info = G_APP_INFO(entry.get());
-  if (g_desktop_app_info_get_is_hidden(entry.get()) || !g_app_info_should_show(info)) return std::nullopt;
+std::optional<App> ReadEntry(const DesktopEntryReader& reader, const std::string& id, const fs::path& file,
+                             bool withSessionBus,
+                             std::vector<std::pair<std::string, std::string>>* passedOver) {
+  std::string fault;
+  const std::optional<DesktopEntry> entry = reader.Read(file, &fault);
+  if (!fault.empty() && passedOver) passedOver->emplace_back(file, fault);
+  if (!entry || entry->hidden || entry->noDisplay || !entry->showsHere) return std::nullopt;
   App app{.id = id,
-          .name = OneLine(BorrowText(g_app_info_get_name(info))),
-          .description = OneLine(BorrowText(g_app_info_get_description(info))),
-          .icon = TakeText(g_desktop_app_info_get_string(entry.get(), G_KEY_FILE_DESKTOP_KEY_ICON)),
+          .name = OneLine(entry->name),
+          .description = OneLine(entry->description),
+          .icon = entry->icon,
           .entryFile = file,
-          .command = BorrowText(g_app_info_get_commandline(info)),
-          .busActivatable = IsBusActivatable(entry.get(), id)};
+          .command = entry->command,
+          .busActivatable = IsBusActivatable(*entry, id)};
   if (app.command.empty() && (!app.busActivatable || !withSessionBus)) return std::nullopt;
   if (app.name.empty()) app.name = id;
   return app;
@@ -126,7 +127,9 @@ std::string UsersProfileFolder() { return DataFolders("orvanta").front(); }
 
 std::vector<std::string> SystemAppFolders() { return DataFolders("applications"); }
 
-std::vector<App> ReadDesktopEntries(const std::vector<std::string>& folders, bool withSessionBus) {
+std::vector<App> ReadDesktopEntries(const std::vector<std::string>& folders, bool withSessionBus,
+                                    std::vector<std::pair<std::string, std::string>>* passedOver) {
+  const DesktopEntryReader reader;
   std::vector<App> apps;
   std::set<std::string> seen;
   // Older versions gave an app its file name, and each name to the first file of that name.
@@ -145,7 +148,7 @@ std::vector<App> ReadDesktopEntries(const std::vector<std::string>& folders, boo
         const EntryFile& entry = entries[i];
         if (entry.IsDirect() != direct || entry.id != OneLine(entry.id) || !seen.insert(entry.id).second)
           continue;
-        std::optional<App> app = ReadEntry(entry.id, entry.file, withSessionBus);
+        std::optional<App> app = ReadEntry(reader, entry.id, entry.file, withSessionBus, passedOver);
         if (!app) continue;
         app->formerID = formerIDs[i];
         apps.push_back(std::move(*app));
@@ -156,6 +159,21 @@ std::vector<App> ReadDesktopEntries(const std::vector<std::string>& folders, boo
     take(false);
   }
   return apps;
+}
+
+std::vector<std::pair<std::string, std::string>> DesktopEntryFiles(const std::vector<std::string>& folders) {
+  std::vector<std::pair<std::string, std::string>> files;
+  std::set<std::string> seen;
+  for (const std::string& folder : folders) {
+    const std::vector<EntryFile> entries = EntryFilesIn(folder);
+    for (const bool direct : {true, false}) {
+      for (const EntryFile& entry : entries) {
+        if (entry.IsDirect() == direct && entry.id == OneLine(entry.id) && seen.insert(entry.id).second)
+          files.emplace_back(entry.id, entry.file);
+      }
+    }
+  }
+  return files;
 }
 
 // Connecting would block the engine's thread, and a bus that is slow to answer would empty the list.

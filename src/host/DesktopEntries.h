@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/App.h"
@@ -15,8 +16,13 @@ std::vector<std::string> SystemAppFolders();
 
 // The entries that a menu should show and that can be started: those that only the session bus can start
 // need one. An entry's ID is its path below its folder, with "/" made "-"; of two with one ID, that of the
-// earlier folder counts.
-std::vector<App> ReadDesktopEntries(const std::vector<std::string>& folders, bool withSessionBus);
+// earlier folder counts. An entry file that cannot be read, or is too large to be one, is added to
+// `passedOver` with the reason.
+std::vector<App> ReadDesktopEntries(const std::vector<std::string>& folders, bool withSessionBus,
+                                    std::vector<std::pair<std::string, std::string>>* passedOver = nullptr);
+
+// Every ID once, with the file that counts for it as above, the earlier folders' first. Nothing is read.
+std::vector<std::pair<std::string, std::string>> DesktopEntryFiles(const std::vector<std::string>& folders);
 
 // Whether the user's session has a bus. This never starts one.
 bool SessionBusRuns();

@@ -179,20 +179,25 @@ class HostTest(driver.TestCase):
         (self.theme / "screen.qvf").write_text(WITH_LINK)
         apps = self.folder / "apps"
         apps.mkdir()
+        # As on a Debian desktop, where GIO's modules would wait on the bus to read a file, such as an icon's.
+        gvfs = pathlib.Path(os.environ["GVFS_LIBRARIES"])
+        self.assertTrue((gvfs / "gio/modules/libgvfsdbus.so").exists(), "tools/setup.sh unpacks gvfs there")
+        icon = f"Icon={self.folder}/icon.png\n"
         (apps / "hello.desktop").write_text(
-            f"[Desktop Entry]\nType=Application\nName=Hello\nExec=touch {self.folder}/ran\n")
+            f"[Desktop Entry]\nType=Application\nName=Hello\nExec=touch {self.folder}/ran\n{icon}")
         handler = self.folder / "web.sh"
         handler.write_text(f"#!/bin/sh\necho $$ > {self.folder}/handler\necho \"$1\" > {self.folder}/new\n"
                            f"mv {self.folder}/new {self.folder}/opened\n")
         handler.chmod(0o755)
         (self.folder / "data/applications").mkdir(parents=True)
         (self.folder / "data/applications/web.desktop").write_text(
-            f"[Desktop Entry]\nType=Application\nName=Web\nExec={handler} %u\nMimeType=x-scheme-handler/https;\n")
+            f"[Desktop Entry]\nType=Application\nName=Web\nExec={handler} %u\nMimeType=x-scheme-handler/https;\n{icon}")
         (self.folder / "config").mkdir()
         (self.folder / "config/mimeapps.list").write_text("[Default Applications]\nx-scheme-handler/https=web.desktop\n")
         with DeafBus(self.folder / "bus") as bus:
             environment = {**os.environ, "DBUS_SESSION_BUS_ADDRESS": bus.address,
-                           "XDG_DATA_HOME": str(self.folder / "data"), "XDG_CONFIG_HOME": str(self.folder / "config")}
+                           "XDG_DATA_HOME": str(self.folder / "data"), "XDG_CONFIG_HOME": str(self.folder / "config"),
+                           "GIO_EXTRA_MODULES": str(gvfs / "gio/modules"), "LD_LIBRARY_PATH": str(gvfs / "gvfs")}
             orvanta = self.start("--headless", "--empty", "--theme", self.theme, "--apps", apps,
                                  environment=environment)
             orvanta.do("tap 240 400", "tap 240 200")

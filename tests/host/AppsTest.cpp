@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <gio/gio.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -30,6 +31,11 @@ class AppsTest : public HostFixture {
     options.appFolders = {files.path() + "/apps"};
     options.sampleApps = false;
     Reopen();
+  }
+  // As a change in the folders would, and until the home has heard.
+  void Rescan() {
+    host().apps.Rescan();
+    host().apps.AwaitScan(std::chrono::seconds(30));
   }
   // For what another process or thread does.
   bool Eventually(const std::function<bool()>& done) {
@@ -356,10 +362,17 @@ TEST_F(AppsTest, AnEntryThatAsksForTheBusIsStartedByItAndListedOnlyWithOne) {
             "3\torg.example.Both\tBoth\torg.example.Gone\tGone\torg.example.Mine\tMine");
 }
 
-// A session bus that takes connections and never answers, named for the test's length.
+// A session bus that takes connections and never answers, named for the test's length, with gvfs's modules
+// where GIO looks for modules, as on every Debian desktop: any GIO call that loads them then waits on the
+// bus.
 class DeafBus {
  public:
   explicit DeafBus(const std::string& path) : listener_(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    const std::string modules = GVFS_LIBRARIES "/gio/modules";
+    EXPECT_TRUE(std::filesystem::exists(modules + "/libgvfsdbus.so")) << "tools/setup.sh unpacks gvfs there";
+    // The module needs its library where an installed gvfs keeps it.
+    EXPECT_TRUE(dlopen(GVFS_LIBRARIES "/gvfs/libgvfscommon.so", RTLD_NOW | RTLD_GLOBAL)) << dlerror();
+    g_setenv("GIO_EXTRA_MODULES", modules.c_str(), true);
     sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
     path.copy(address.sun_path, sizeof(address.sun_path) - 1);
     EXPECT_EQ(bind(listener_.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
@@ -374,7 +387,8 @@ class DeafBus {
 
 TEST_F(AppsTest, ABusThatNeverAnswersHoldsUpNeitherTheHomeNorAnAppWithAProgram) {
   const std::string ran = files.path() + "/ran-";
-  WriteEntry("plain", "Name=Plain\nExec=touch " + ran + "plain");
+  // GIO would make a file of the icon's path, and load gvfs to read it.
+  WriteEntry("plain", "Name=Plain\nExec=touch " + ran + "plain\nIcon=" + files.path() + "/plain.png");
   WriteEntry("org.example.Both", "Name=Both\nDBusActivatable=true\nExec=touch " + ran + "both");
   const std::string busOnly = WriteEntry("org.example.Mine", "Name=Mine\nDBusActivatable=true");
   const DeafBus bus(files.path() + "/bus");
@@ -392,6 +406,9 @@ TEST_F(AppsTest, ABusThatNeverAnswersHoldsUpNeitherTheHomeNorAnAppWithAProgram) 
   std::filesystem::remove(ran + "both");
   host().Android_ExecuteApp("org.example.Both", 0, 0, 0, 0);
   EXPECT_TRUE(Eventually([&] { return std::filesystem::exists(ran + "both"); }));
+  std::ifstream maps("/proc/self/maps");
+  EXPECT_THAT(std::string(std::istreambuf_iterator<char>(maps), {}),
+              testing::Not(testing::HasSubstr("gvfsdbus")));
 }
 
 TEST_F(AppsTest, NoticesChangesButKeepsTheItemsOfAnAppThatWasMissingAtTheStart) {
@@ -414,7 +431,7 @@ TEST_F(AppsTest, NoticesChangesButKeepsTheItemsOfAnAppThatWasMissingAtTheStart) 
   EXPECT_THAT(Refs(Store::kDock), ElementsAre("absent", "renamed"));
 
   WriteEntry("renamed", "Name=Renamed\nExec=/being/upgraded");
-  host().apps.Rescan();
+  Rescan();
   EXPECT_THAT(Refs(Store::kDock), ElementsAre("absent", "renamed"));
 }
 
@@ -449,11 +466,11 @@ TEST_F(AppsTest, WhatNamesASubfolderEntryByItsFormerIDFindsItAndIsStoredUnderIts
   On(events().OnSettingChanged, [&] { ++reloads; });
   std::filesystem::create_directories(files.path() + "/apps/later");
   std::filesystem::rename(moving, files.path() + "/apps/later/moving.desktop");
-  host().apps.Rescan();
+  Rescan();
   EXPECT_EQ(reloads, 1);
   EXPECT_THAT(Refs(Store::kDock), ElementsAre("wine-A-Readme", "own", "later-moving", "absent"));
   EXPECT_EQ(profile().LauncherPositions().at("later-moving"), 8);
-  host().apps.Rescan();
+  Rescan();
   EXPECT_EQ(reloads, 1);
 }
 
@@ -484,7 +501,7 @@ TEST_F(AppsTest, ASystemIconReachesTheEngineAndAMissingOrBrokenOneGivesTheDefaul
             1);
 
   // Not told again while the file stays as it is, and seen as soon as an upgrade mends it.
-  host().apps.Rescan();
+  Rescan();
   EXPECT_THAT(file("cut"), testing::EndsWith("/default.png"));
   files.Write("cut.png", good);
   EXPECT_EQ(file("cut"), cut);

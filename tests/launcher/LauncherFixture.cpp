@@ -1,6 +1,7 @@
 #include "LauncherFixture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 
@@ -44,6 +45,7 @@ void LauncherFixture::Remove(const std::string& name) {
 void LauncherFixture::Rescan() {
   if (!home().initialized) return Reopen();
   host().apps.Rescan();
+  host().apps.AwaitScan(std::chrono::seconds(30));
   AfterStep();
   RunFrames();
 }

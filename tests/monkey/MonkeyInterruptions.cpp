@@ -121,6 +121,7 @@ void Monkey::ChangeApps() {
     Do("reinstall all", [this] {
       profile().db.Write("DELETE FROM uninstalled");
       host().apps.Rescan();
+      host().apps.AwaitScan(std::chrono::seconds(30));
     });
   } else if (host().apps.Catalog().Find(app) && Chance(40)) {
     const std::string list = JoinWithTabs({"1", app, "Upgraded"});

@@ -1,0 +1,180 @@
+#include "host/DesktopEntryReader.h"
+
+#include <gio/gdesktopappinfo.h>
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "host/DefaultApps.h"
+#include "host/GLib.h"
+#include "support/EngineFixture.h"
+
+namespace orvanta {
+namespace {
+
+// What a menu and a starter take from an entry, or "refused".
+std::string Described(bool shown, const std::string& name, const std::string& description,
+                      const std::string& icon, const std::string& command, const std::string& folder,
+                      bool terminal, bool busActivatable) {
+  return std::string(shown ? "shown" : "not shown") + "|" + name + "|" + description + "|" + icon + "|" +
+         command + "|" + folder + (terminal ? "|terminal" : "") + (busActivatable ? "|bus" : "");
+}
+
+// Where an entry has no name that can be read, GIO makes one up; the home names such an app by its ID.
+std::string AsGIOReadsIt(const std::string& file) {
+  const GObjectPtr<GDesktopAppInfo> entry(g_desktop_app_info_new_from_filename(file.c_str()));
+  if (!entry) return "refused";
+  GAppInfo* info = G_APP_INFO(entry.get());
+  const bool named = !TakeText(g_desktop_app_info_get_locale_string(entry.get(), "Name")).empty();
+  return Described(!g_desktop_app_info_get_is_hidden(entry.get()) && g_app_info_should_show(info),
+                   named ? BorrowText(g_app_info_get_name(info)) : "",
+                   BorrowText(g_app_info_get_description(info)),
+                   TakeText(g_desktop_app_info_get_string(entry.get(), G_KEY_FILE_DESKTOP_KEY_ICON)),
+                   BorrowText(g_app_info_get_commandline(info)),
+                   TakeText(g_desktop_app_info_get_string(entry.get(), G_KEY_FILE_DESKTOP_KEY_PATH)),
+                   g_desktop_app_info_get_boolean(entry.get(), G_KEY_FILE_DESKTOP_KEY_TERMINAL),
+                   g_desktop_app_info_get_boolean(entry.get(), G_KEY_FILE_DESKTOP_KEY_DBUS_ACTIVATABLE));
+}
+
+std::string AsWeReadIt(const std::string& file) {
+  const std::optional<DesktopEntry> entry = DesktopEntryReader().Read(file);
+  if (!entry) return "refused";
+  return Described(!entry->hidden && !entry->noDisplay && entry->showsHere, entry->name, entry->description,
+                   entry->icon, entry->command, entry->folder, entry->terminal, entry->busActivatable);
+}
+
+// GIO, kept to its local files, is the reference: the apps that show and what they show stay as they were.
+TEST(DesktopEntryReader, ReadsEntriesAsGIODoes) {
+  g_setenv("GIO_USE_VFS", "local", true);
+  g_setenv("XDG_CURRENT_DESKTOP", "XFCE:GNOME", true);
+  g_setenv("LANGUAGE", "de_AT:fr", true);
+  const TemporaryFolder files;
+  const std::string program = files.Write("bin/tool", "#!/bin/sh\n");
+  std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+  const std::string plain = "[Desktop Entry]\nType=Application\nName=Plain\nExec=true\n";
+  const std::pair<const char*, std::string> cases[] = {
+      {"plain", plain + "Comment=A tool\nIcon=tool\n"},
+      {"country", plain + "Name[de_AT]=Österreichisch\nName[de]=Deutsch\nName[fr]=Français\n"},
+      {"language", plain + "Name[de]=Deutsch\nName[fr]=Français\nComment[fr]=Un outil\nComment=A tool\n"},
+      {"later language", plain + "Name[fr]=Français\nName[it]=Italiano\n"},
+      {"icon file", plain + "Icon=/usr/share/pixmaps/debian-logo.png\n"},
+      {"icon ending", plain + "Icon=tool.png\n"},
+      {"try exec missing", plain + "TryExec=no-such-program-here\n"},
+      {"try exec there", plain + "TryExec=sh\n"},
+      {"program missing", "[Desktop Entry]\nType=Application\nName=M\nExec=no-such-program-here --x\n"},
+      {"program path", "[Desktop Entry]\nType=Application\nName=P\nExec=" + program + " %U\n"},
+      {"program path missing", "[Desktop Entry]\nType=Application\nName=P\nExec=/no/such/tool\n"},
+      {"command malformed", "[Desktop Entry]\nType=Application\nName=P\nExec=true \"unclosed\n"},
+      {"only here", plain + "OnlyShowIn=KDE;GNOME;\n"},
+      {"only elsewhere", plain + "OnlyShowIn=KDE;\n"},
+      {"not here", plain + "NotShowIn=GNOME;\n"},
+      {"first desktop decides", plain + "OnlyShowIn=XFCE;\nNotShowIn=GNOME;\n"},
+      {"hidden", plain + "Hidden=true\n"},
+      {"no display", plain + "NoDisplay=true\n"},
+      {"terminal and folder", plain + "Terminal=true\nPath=/tmp\n"},
+      {"bus with command", plain + "DBusActivatable=true\n"},
+      {"bus alone", "[Desktop Entry]\nType=Application\nName=B\nDBusActivatable=true\n"},
+      {"no command", "[Desktop Entry]\nType=Application\nName=N\n"},
+      {"link", "[Desktop Entry]\nType=Link\nName=L\nURL=https://example.org\n"},
+      {"no type", "[Desktop Entry]\nName=T\nExec=true\n"},
+      {"no name", "[Desktop Entry]\nType=Application\nExec=true\n"},
+      {"other group first", "[Other]\nA=b\n" + plain},
+      {"escapes", "[Desktop Entry]\nType=Application\nName=a\\tb\\nc\nExec=true\n"},
+      {"not utf-8", "[Desktop Entry]\nType=Application\nName=\xff\xfe\nExec=true\n"},
+      {"not utf-8 name in a language", plain + "Name[de]=\xff\n"},
+      {"malformed", "\xff\xfe not a key file"},
+      {"empty", ""},
+  };
+  for (const auto& [name, content] : cases) {
+    const std::string file = files.Write(std::string("apps/") + name + ".desktop", content);
+    EXPECT_EQ(AsWeReadIt(file), AsGIOReadsIt(file)) << name;
+  }
+}
+
+TEST(DesktopEntryReader, PassesOverWhatIsNoSmallRegularFile) {
+  const TemporaryFolder files;
+  const std::string large =
+      files.Write("large.desktop", "[Desktop Entry]\nType=Application\nName=L\nExec=true\nComment=" +
+                                       std::string(DesktopEntryReader::kLargestFile, 'x') + "\n");
+  const std::string fifo = files.path() + "/fifo.desktop";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::pair<std::string, std::string> cases[] = {
+      {large, "it is larger than 1024 KB"},
+      {fifo, "it is not a regular file"},
+      {files.path() + "/gone.desktop", ""},
+  };
+  for (const auto& [file, reason] : cases) {
+    std::string passedOver;
+    EXPECT_FALSE(DesktopEntryReader().Read(file, &passedOver)) << file;
+    EXPECT_EQ(passedOver, reason.empty() ? "" : "it cannot be read: " + reason) << file;
+  }
+}
+
+// A line of `lists` is a folder's file and its content; the applications folders are "user" and "system",
+// and each ID in `entries` is an entry of "user", or of "system" after a "/", with its MimeType and "hidden"
+// or "broken" for one that cannot open links.
+TEST(DefaultApps, FollowTheListsThenTheEntriesAndTakeOnlyWhatCanStart) {
+  struct Case {
+    std::vector<std::pair<std::string, std::string>> lists;
+    std::vector<std::string> entries;
+    std::string chosen;
+  };
+  const std::string type = "x-scheme-handler/web";
+  const std::string defaults = "[Default Applications]\n" + type + "=";
+  const std::string added = "[Added Associations]\n" + type + "=";
+  const std::string removed = "[Removed Associations]\n" + type + "=";
+  const Case cases[] = {
+      {{{"config/mimeapps.list", defaults + "gone.desktop;b.desktop;a.desktop\n"}}, {"a", "b"}, "user/b"},
+      {{{"config/xfce-mimeapps.list", defaults + "a.desktop\n"},
+        {"config/mimeapps.list", defaults + "b.desktop\n"}},
+       {"a", "b"},
+       "user/a"},
+      {{{"config/mimeapps.list", defaults + "b.desktop\n"}, {"etc/mimeapps.list", defaults + "a.desktop\n"}},
+       {"a", "b"},
+       "user/b"},
+      {{{"user/mimeapps.list", defaults + "b.desktop\n"}}, {"a", "b"}, "user/b"},
+      {{{"config/mimeapps.list", defaults + "hidden.desktop;broken.desktop;a.desktop\n"}},
+       {"hidden", "broken", "a"},
+       "user/a"},
+      {{}, {"/a " + type}, "system/a"},
+      {{}, {"a " + type, "/a"}, "user/a"},
+      {{}, {"a", "/a " + type}, ""},
+      {{{"config/mimeapps.list", removed + "a.desktop\n"}}, {"a " + type, "/b " + type}, "system/b"},
+      {{{"config/mimeapps.list", added + "b.desktop\n" + removed + "b.desktop\n"}},
+       {"a " + type, "b"},
+       "user/b"},
+      {{{"config/mimeapps.list", removed + "b.desktop\n"}, {"etc/mimeapps.list", added + "b.desktop\n"}},
+       {"a", "b"},
+       ""},
+      {{{"config/mimeapps.list", std::string("[Default Applications]\nx-scheme-handler/other=a.desktop\n")}},
+       {"a", "b"},
+       ""},
+      {{}, {"hidden " + type, "broken " + type}, ""},
+  };
+  for (const Case& test : cases) {
+    const TemporaryFolder files;
+    for (const auto& [file, content] : test.lists) files.Write(file, content);
+    for (const std::string& line : test.entries) {
+      const std::size_t blank = line.find(' ');
+      const std::string name = line.substr(0, blank);
+      const bool system = name.starts_with('/');
+      const std::string id = system ? name.substr(1) : name;
+      const std::string types =
+          blank == std::string::npos ? "" : "MimeType=" + line.substr(blank + 1) + ";\n";
+      const std::string exec = id == "broken" ? "" : "Exec=true %u\n";
+      files.Write((system ? "system/" : "user/") + id + ".desktop",
+                  "[Desktop Entry]\nType=Application\nName=" + id + "\n" + exec + types +
+                      (id == "hidden" ? "Hidden=true\n" : ""));
+    }
+    const AppChoicePlaces places{.configFolders = {files.path() + "/config", files.path() + "/etc"},
+                                 .appFolders = {files.path() + "/user", files.path() + "/system"},
+                                 .desktops = {"xfce"}};
+    const std::string chosen = DefaultAppFor(type, places);
+    EXPECT_EQ(chosen, test.chosen.empty() ? "" : files.path() + "/" + test.chosen + ".desktop")
+        << (test.lists.empty() ? "" : test.lists.front().second) << " " << test.entries.front();
+  }
+}
+
+}  // namespace
+}  // namespace orvanta
