@@ -18,6 +18,7 @@ unpack_gvfs_modules() {
   echo "Unpacking gvfs's modules into $into" >&2
   local packages
   packages=$(mktemp -d)
+  chmod 755 "$packages"  # apt downloads as its own user
   (cd "$packages" && apt-get download gvfs gvfs-libs gvfs-common) >&2 </dev/null
   mkdir -p "$into"
   local package
