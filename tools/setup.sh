@@ -18,8 +18,10 @@ unpack_gvfs_modules() {
   echo "Unpacking gvfs's modules into $into" >&2
   local packages
   packages=$(mktemp -d)
-  chmod 755 "$packages"  # apt downloads as its own user
-  (cd "$packages" && apt-get download gvfs gvfs-libs gvfs-common) >&2 </dev/null
+  # As root, apt would download as its own user, who may not write in a folder of ours.
+  local as=()
+  ((EUID != 0)) || as=(-o APT::Sandbox::User=root)
+  (cd "$packages" && apt-get "${as[@]}" download gvfs gvfs-libs gvfs-common) >&2 </dev/null
   mkdir -p "$into"
   local package
   for package in "$packages"/*.deb; do dpkg-deb -x "$package" "$into"; done
