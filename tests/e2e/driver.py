@@ -139,6 +139,7 @@ class WindowManager:
         return self
 
     def __exit__(self, *_):
+        self._bus.stdout.close()
         for process in (self._process, self._bus):
             process.terminate()
             try:
@@ -146,6 +147,36 @@ class WindowManager:
             except subprocess.TimeoutExpired:
                 process.kill()  # some take their time over a polite request
                 process.wait()
+
+
+class DeafWindowManager:
+    """Takes the requests to map windows, as a window manager does, and never carries them out, as one that
+    starts at that moment may not; for the length of a `with`."""
+
+    def __init__(self, server):
+        x11 = self._x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x11.XDefaultRootWindow.restype = ctypes.c_ulong
+        x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x11.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+        x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self._display = x11.XOpenDisplay(server.environment["DISPLAY"].encode())
+        substructure_redirect = 1 << 20
+        x11.XSelectInput(self._display, x11.XDefaultRootWindow(self._display), substructure_redirect)
+        x11.XSync(self._display, 0)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.leave()
+
+    def leave(self):
+        if self._display:
+            self._x11.XCloseDisplay(self._display)
+            self._display = None
 
 
 class Panel:
