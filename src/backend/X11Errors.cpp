@@ -28,8 +28,8 @@ int PassOver(Display* display, XErrorEvent* error) {
   char request[kTextSize] = "";
   XGetErrorDatabaseText(display, "XRequest", std::to_string(error->request_code).c_str(), "", request,
                         sizeof request);
-  Logger().Print(Format("The display refused a request, which goes without: %s, in request %d %s", text,
-                        error->request_code, request));
+  Logger().Print(Format("The display refused request %d (%s), which is passed over: %s", error->request_code,
+                        request, text));
   return 0;
 }
 
