@@ -149,8 +149,8 @@ bool SessionBusIsDeaf(std::chrono::milliseconds patience) {
   const pid_t child = fork();
   if (child == 0) {
     // The pipe closes as the child ends, however the attempt went.
-    if (GDBusConnection* bus = g_dbus_connection_new_for_address_sync(address.c_str(), kOwnConnection, nullptr,
-                                                                      nullptr, nullptr)) {
+    if (GDBusConnection* bus = g_dbus_connection_new_for_address_sync(address.c_str(), kOwnConnection,
+                                                                      nullptr, nullptr, nullptr)) {
       g_object_unref(bus);
     }
     _exit(0);
