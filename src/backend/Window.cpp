@@ -1,7 +1,6 @@
 #include "backend/Window.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
 #include <dlfcn.h>
 #include <link.h>
 
@@ -11,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/X11Errors.h"
 #include "engine/Log.h"
 
 namespace orvanta {
@@ -18,13 +18,9 @@ namespace {
 
 constexpr char kOffScreenDriver[] = "offscreen";
 constexpr double kLongestWait = 3'600'000;
-// The least share of the screen's size that the window shrinks to.
-constexpr float kSmallestScale = 0.25f;
-// In milliseconds: how long after it shows a window may still be framed, and how often to look until then.
-constexpr double kFramePatience = 2000;
-constexpr double kFrameLook = 20;
 
 unsigned ChooseVideo(Window::Kind kind) {
+  PassOverX11Errors();
   if (kind == Window::Kind::kOffScreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffScreenDriver, SDL_HINT_OVERRIDE);
   }
@@ -56,53 +52,34 @@ std::optional<DesktopRect> UsableArea(int display) {
   return DesktopRect{area.x, area.y, area.w, area.h};
 }
 
-SDL_Window* Open(Window::Kind kind, Vec2 size) {
-  ChooseContext(kind);
-  constexpr unsigned kFlags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+// The frame is known only once the window is framed, so this first guess leaves it out.
+std::optional<DesktopRect> FirstPlace(Window::Kind kind, Vec2 size) {
   const std::optional<DesktopRect> area = kind == Window::Kind::kDesktop ? UsableArea(0) : std::nullopt;
-  if (!area) {
+  return area ? std::optional(PlaceWindow(size, *area, {})) : std::nullopt;
+}
+
+// Hidden, for it to be shown without waiting for the window manager.
+SDL_Window* Open(Window::Kind kind, Vec2 size, const std::optional<DesktopRect>& place) {
+  ChooseContext(kind);
+  constexpr unsigned kFlags =
+      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+  if (!place) {
     return SDL_CreateWindow("Orvanta", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                             static_cast<int>(size.x), static_cast<int>(size.y), kFlags);
   }
-  // The frame is known only once the window is framed, so this first guess leaves it out.
-  const DesktopRect place = PlaceWindow(size, *area, {});
-  return SDL_CreateWindow("Orvanta", place.x, place.y, place.width, place.height, kFlags);
+  return SDL_CreateWindow("Orvanta", place->x, place->y, place->width, place->height, kFlags);
 }
 
-WindowFrame ReportedFrame(SDL_Window* window) {
-  WindowFrame frame;
-  if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return {};
-  return frame;
+// Inside its frame.
+DesktopRect Geometry(SDL_Window* window) {
+  DesktopRect rect;
+  SDL_GetWindowPosition(window, &rect.x, &rect.y);
+  SDL_GetWindowSize(window, &rect.width, &rect.height);
+  return rect;
 }
 
-// SDL would wait for the window manager to carry out each of a resize and a move. One request, that nothing
-// waits for, keeps the engine's thread going; the window's size comes back as an event, as a user's does.
-void MoveAndResize(SDL_Window* window, const DesktopRect& place, const WindowFrame& frame) {
-#ifdef SDL_VIDEO_DRIVER_X11
-  SDL_SysWMinfo system;
-  SDL_VERSION(&system.version);
-  if (SDL_GetWindowWMInfo(window, &system) && system.subsystem == SDL_SYSWM_X11) {
-    // The window manager places a framed window by its frame's corner.
-    XMoveResizeWindow(system.info.x11.display, system.info.x11.window, place.x - frame.left,
-                      place.y - frame.top, place.width, place.height);
-    XFlush(system.info.x11.display);
-    return;
-  }
-#endif
-  SDL_SetWindowSize(window, place.width, place.height);
-  SDL_SetWindowPosition(window, place.x, place.y);
-}
-
-// Now that the window manager has framed the window, the frame must fit on the screen too.
-void FitFrame(SDL_Window* window, Vec2 size, const WindowFrame& frame) {
-  const std::optional<DesktopRect> area = UsableArea(SDL_GetWindowDisplayIndex(window));
-  if (!area) return;
-  const DesktopRect place = PlaceWindow(size, *area, frame);
-  int width = 0, height = 0, x = 0, y = 0;
-  SDL_GetWindowSize(window, &width, &height);
-  SDL_GetWindowPosition(window, &x, &y);
-  if (DesktopRect{x, y, width, height} != place) MoveAndResize(window, place, frame);
-}
+// In milliseconds.
+double Now() { return static_cast<double>(SDL_GetTicks64()); }
 
 // Mesa keeps some memory for good. Were it unloaded with the window, a leak checker would find that memory
 // lost.
@@ -128,27 +105,6 @@ Viewport Measure(SDL_Window* window, void (*getSize)(SDL_Window*, int*, int*)) {
 
 }  // namespace
 
-DesktopRect PlaceWindow(Vec2 size, const DesktopRect& area, const WindowFrame& frame) {
-  const float room = std::min(static_cast<float>(area.width - frame.left - frame.right) / size.x,
-                              static_cast<float>(area.height - frame.top - frame.bottom) / size.y);
-  const float scale = std::clamp(room, kSmallestScale, 1.f);
-  const int width = static_cast<int>(size.x * scale), height = static_cast<int>(size.y * scale);
-  const int outerWidth = width + frame.left + frame.right, outerHeight = height + frame.top + frame.bottom;
-  return {area.x + (area.width - outerWidth) / 2 + frame.left,
-          area.y + (area.height - outerHeight) / 2 + frame.top, width, height};
-}
-
-std::optional<WindowFrame> FirstFit::Take(const WindowFrame& reported, double now) {
-  if (!deadline_) return std::nullopt;
-  if (now >= *deadline_) {
-    deadline_.reset();
-    return std::nullopt;
-  }
-  if (reported == WindowFrame{}) return std::nullopt;
-  deadline_.reset();
-  return reported;
-}
-
 Window::Preparation::Preparation() : video_(ChooseVideo(Kind::kDesktop)) {
   ChooseContext(Kind::kDesktop);
   // A failure shows again, with its reason, when the window opens.
@@ -164,15 +120,31 @@ Window::Preparation::~Preparation() {
 Window::Window(Kind kind, Vec2 size)
     : video_(ChooseVideo(kind)),
       size_(size),
-      window_(Open(kind, size), SDL_DestroyWindow),
+      place_(FirstPlace(kind, size)),
+      window_(Open(kind, size, place_), SDL_DestroyWindow),
       context_(window_ ? SDL_GL_CreateContext(window_.get()) : nullptr, SDL_GL_DeleteContext),
-      firstFit_(kind == Kind::kDesktop ? std::optional(SDL_GetTicks64() + kFramePatience) : std::nullopt) {
+      x11_(window_ && kind == Kind::kDesktop ? X11Window::Find(window_.get()) : nullptr) {
   if (!context_) throw std::runtime_error(Format("cannot draw with OpenGL ES 3: %s", SDL_GetError()));
+  // SDL may have left a handler of its own in force.
+  PassOverX11Errors();
   KeepDriverLoaded();
-  SDL_SetWindowMinimumSize(window_.get(), kScreenWidth * kSmallestScale, kScreenHeight * kSmallestScale);
+  SDL_SetWindowMinimumSize(window_.get(), kScreenWidth * kSmallestWindowScale,
+                           kScreenHeight * kSmallestWindowScale);
   SDL_GL_SetSwapInterval(1);
   SetTextInput(false);
+  if (!x11_) {
+    SDL_ShowWindow(window_.get());
+    return;
+  }
+  // The frame and the work area are told by X's own events.
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+  frame_ = x11_->ReadFrame();
+  area_ = UsableArea(SDL_GetWindowDisplayIndex(window_.get()));
+  if (place_) fit_.emplace(size_, *place_, Now());
+  x11_->Show(Now());
 }
+
+Window::~Window() = default;
 
 void Window::SetIcon(const Bitmap& icon) {
   // The desktop takes colours that are not premultiplied.
@@ -193,23 +165,52 @@ Viewport Window::GetViewport() const { return Measure(window_.get(), SDL_GL_GetD
 void Window::Present() { SDL_GL_SwapWindow(window_.get()); }
 
 void Window::DeliverEvents(InputTranslator& input, std::optional<double> patience) {
-  // Being framed sends no event of its own.
-  if (firstFit_.IsPending()) patience = std::min(patience.value_or(kFrameLook), kFrameLook);
+  // While the window is not mapped, the wait ends in time to ask again.
+  if (const std::optional<double> again = x11_ ? x11_->NextShowTime() : std::nullopt) {
+    patience = std::min(patience.value_or(kLongestWait), std::max(*again - Now(), 0.));
+  }
   const int timeout = patience ? static_cast<int>(std::ceil(std::clamp(*patience, 0., kLongestWait))) : -1;
   SDL_Event event;
   if (SDL_WaitEventTimeout(&event, timeout)) {
     do {
-      input.Translate(event, Measure(window_.get(), SDL_GetWindowSize));
+      if (event.type == SDL_SYSWMEVENT) {
+        Notice(event);
+      } else {
+        input.Translate(event, Measure(window_.get(), SDL_GetWindowSize));
+      }
     } while (SDL_PollEvent(&event));
   }
-  FitOnceFramed();
+  if (!x11_) return;
+  x11_->ShowAgainIfDue(Now());
+  Fit();
 }
 
-void Window::FitOnceFramed() {
-  if (!firstFit_.IsPending()) return;
-  const std::optional<WindowFrame> frame =
-      firstFit_.Take(ReportedFrame(window_.get()), static_cast<double>(SDL_GetTicks64()));
-  if (frame) FitFrame(window_.get(), size_, *frame);
+void Window::Notice(const SDL_Event& event) {
+  if (!x11_) return;
+  switch (x11_->Read(*event.syswm.msg)) {
+    case X11Window::News::kMapped:
+      x11_->FocusUnlessManaged();
+      break;
+    case X11Window::News::kReframed:
+      if (fit_) fit_->Reframe(Now());
+      break;
+    case X11Window::News::kFrameChanged:
+      frame_ = x11_->ReadFrame();
+      break;
+    case X11Window::News::kWorkAreaChanged:
+      area_ = UsableArea(SDL_GetWindowDisplayIndex(window_.get()));
+      break;
+    case X11Window::News::kNothing:
+      break;
+  }
+}
+
+// After each round of events, so that a new frame or work area is seen together with the moves that came
+// with it.
+void Window::Fit() {
+  if (!fit_ || !fit_->IsHeld() || !area_) return;
+  const std::optional<DesktopRect> place = fit_->Take({Geometry(window_.get()), frame_, *area_}, Now());
+  if (place) x11_->MoveAndResize(*place, frame_);
 }
 
 void Window::Wake() {

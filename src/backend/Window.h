@@ -7,47 +7,15 @@
 #include "backend/InputTranslator.h"
 #include "backend/SdlSubsystem.h"
 #include "backend/Viewport.h"
+#include "backend/X11Window.h"
 
 #include "backend/Bitmap.h"
+#include "backend/FrameFit.h"
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace orvanta {
-
-// A rectangle of the desktop, in its pixels from the top left.
-struct DesktopRect {
-  int x = 0, y = 0, width = 0, height = 0;
-
-  bool operator==(const DesktopRect&) const = default;
-};
-
-// What the window manager draws around a window.
-struct WindowFrame {
-  int top = 0, left = 0, bottom = 0, right = 0;
-
-  bool operator==(const WindowFrame&) const = default;
-};
-
-// Where a new window of `size`'s shape goes, inside its frame, so that the whole fits the desktop's usable
-// `area`: centred there, and no larger than `size`.
-DesktopRect PlaceWindow(Vec2 size, const DesktopRect& area, const WindowFrame& frame);
-
-// When a new window is fitted to the usable area with its frame. The window manager tells the frame only once
-// it has framed the window, a little after the window shows, and some window managers never do. So the window
-// is fitted once, when a frame is first reported before the deadline, and never after that: from then on, its
-// size and place are the user's.
-class FirstFit {
- public:
-  // Nothing for a window that needs no fitting.
-  explicit FirstFit(std::optional<double> deadline) : deadline_(deadline) {}
-
-  bool IsPending() const { return deadline_.has_value(); }
-  // The frame to fit the window with now, given what the window manager reports at `now`.
-  std::optional<WindowFrame> Take(const WindowFrame& reported, double now);
-
- private:
-  std::optional<double> deadline_;
-};
 
 // A window with a current OpenGL ES 3 context, on the desktop or off screen. There is one at a time.
 class Window {
@@ -69,6 +37,7 @@ class Window {
 
   // Throws std::runtime_error when there is no display or no such context.
   explicit Window(Kind kind, Vec2 size = {kScreenWidth, kScreenHeight});
+  ~Window();
 
   // What the desktop shows for the window in its task bar and switcher.
   void SetIcon(const Bitmap& icon);
@@ -87,13 +56,20 @@ class Window {
   void ResetTextInput();
 
  private:
-  void FitOnceFramed();
+  void Notice(const SDL_Event& event);
+  void Fit();
 
   SdlSubsystem video_;
   Vec2 size_;
+  // Where the home first puts a window on the desktop.
+  std::optional<DesktopRect> place_;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
   std::unique_ptr<void, void (*)(void*)> context_;
-  FirstFit firstFit_;
+  // On X, the window is shown and fitted to its frame and the work area here.
+  std::unique_ptr<X11Window> x11_;
+  std::optional<FrameFit> fit_;
+  WindowFrame frame_;
+  std::optional<DesktopRect> area_;
 };
 
 }  // namespace orvanta

@@ -1,12 +1,17 @@
 #include "host/SessionBus.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <future>
+#include <csignal>
 #include <memory>
-#include <thread>
 #include <utility>
 
 #include "host/DesktopEntries.h"
+#include "host/FileDescriptor.h"
 #include "host/GLib.h"
 
 namespace orvanta {
@@ -112,21 +117,32 @@ void SessionBus::GiveUp(int id) {
   done(false);
 }
 
-// A bus that does not answer may never do so: the attempt is left to itself.
+// A bus that does not answer may never do so. The attempt is made in a child process, which is ended when it
+// takes too long: no thread of this process is left waiting on the bus, nor runs meanwhile.
 bool SessionBusIsDeaf(std::chrono::milliseconds patience) {
   if (!SessionBusRuns()) return false;
   const std::string address = SessionBusAddress();
   if (address.empty()) return false;
-  auto connected = std::make_shared<std::promise<void>>();
-  std::future<void> answered = connected->get_future();
-  std::thread([address, connected] {
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC) != 0) return false;
+  const FileDescriptor reading(ends[0]);
+  FileDescriptor writing(ends[1]);
+  const pid_t child = fork();
+  if (child == 0) {
+    // The pipe closes as the child ends, however the attempt went.
     if (GDBusConnection* bus = g_dbus_connection_new_for_address_sync(address.c_str(), kOwnConnection,
                                                                       nullptr, nullptr, nullptr)) {
       g_object_unref(bus);
     }
-    connected->set_value();
-  }).detach();
-  return answered.wait_for(patience) == std::future_status::timeout;
+    _exit(0);
+  }
+  writing = FileDescriptor();
+  if (child < 0) return false;
+  pollfd ended{.fd = reading.Get(), .events = POLLIN};
+  const bool answered = poll(&ended, 1, static_cast<int>(patience.count())) != 0;
+  if (!answered) kill(child, SIGKILL);
+  TEMP_FAILURE_RETRY(waitpid(child, nullptr, 0));
+  return !answered;
 }
 
 }  // namespace orvanta

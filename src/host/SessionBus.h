@@ -49,8 +49,8 @@ class SessionBus {
   int lastRequest_ = 0;
 };
 
-// Whether the session names a bus that has not let a connection in within `patience`. From any thread; the
-// caller waits no longer than that.
+// Whether the session names a bus that has not let a connection in within `patience`, which is as long as the
+// caller waits. Call it before any other thread runs: the attempt is made in a child process.
 bool SessionBusIsDeaf(std::chrono::milliseconds patience);
 
 }  // namespace orvanta

@@ -3,6 +3,7 @@
 import ctypes
 import ctypes.util
 import json
+import math
 import os
 import pathlib
 import struct
@@ -103,6 +104,12 @@ def root_property(environment, name):
     return [int(number) for number in line.partition("=")[2].split(",") if number.strip()]
 
 
+def work_area_bottom(environment):
+    """Where the work area ends, which the window manager's own bar may raise too; endless while unset."""
+    area = root_property(environment, "_NET_WORKAREA")
+    return area[1] + area[3] if len(area) >= 4 else math.inf
+
+
 def wait_for(condition, what):
     deadline = time.monotonic() + 30
     while not condition():
@@ -111,31 +118,73 @@ def wait_for(condition, what):
 
 
 class WindowManager:
-    """A real window manager on an XServer, with a session bus of its own, for the length of a `with`."""
+    """A real window manager on an XServer, with a session bus of its own, for the length of a `with`. Unless
+    `wait` is false, it has started once the `with` begins."""
 
-    def __init__(self, server, folder):
-        environment = {**server.environment, "XDG_CONFIG_HOME": str(folder / "config"),
+    COMMANDS = {"xfwm4": ["xfwm4", "--compositor=off"], "openbox": ["openbox"], "icewm": ["icewm"],
+                "fluxbox": ["fluxbox"]}
+
+    def __init__(self, server, folder, name="xfwm4", wait=True):
+        # Some keep their settings below the home folder.
+        environment = {**server.environment, "HOME": str(folder), "XDG_CONFIG_HOME": str(folder / "config"),
                        "XDG_CACHE_HOME": str(folder / "cache"), "NO_AT_BRIDGE": "1"}
         self._bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address"],
                                      stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
                                      env=environment)
         environment["DBUS_SESSION_BUS_ADDRESS"] = self._bus.stdout.readline().strip()
-        self._process = subprocess.Popen(["xfwm4", "--compositor=off"], env=environment,
-                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_for(lambda: root_property(server.environment, "_NET_WORKAREA"), "the window manager's start")
+        self._process = subprocess.Popen(self.COMMANDS[name], env=environment, stdout=subprocess.DEVNULL,
+                                         stderr=subprocess.DEVNULL)
+        if wait:
+            wait_for(lambda: root_property(server.environment, "_NET_WORKAREA"), "the window manager's start")
 
     def __enter__(self):
         return self
 
     def __exit__(self, *_):
+        self._bus.stdout.close()
         for process in (self._process, self._bus):
             process.terminate()
-            process.communicate()
+            try:
+                process.wait(timeout=2)
+            except subprocess.TimeoutExpired:
+                process.kill()  # some take their time over a polite request
+                process.wait()
+
+
+class DeafWindowManager:
+    """Takes the requests to map windows, as a window manager does, and never carries them out, as one that
+    starts at that moment may not; for the length of a `with`."""
+
+    def __init__(self, server):
+        x11 = self._x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x11.XDefaultRootWindow.restype = ctypes.c_ulong
+        x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x11.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+        x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self._display = x11.XOpenDisplay(server.environment["DISPLAY"].encode())
+        substructure_redirect = 1 << 20
+        x11.XSelectInput(self._display, x11.XDefaultRootWindow(self._display), substructure_redirect)
+        x11.XSync(self._display, 0)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.leave()
+
+    def leave(self):
+        if self._display:
+            self._x11.XCloseDisplay(self._display)
+            self._display = None
 
 
 class Panel:
     """A dock along the bottom of the screen that the window manager keeps out of the work area, for the
-    length of a `with`."""
+    length of a `with`. It asks for its place as a user would, or the window manager would place it as it
+    likes."""
 
     def __init__(self, server, width, height, thickness):
         x11 = self._x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
@@ -165,10 +214,12 @@ class Panel:
         put("_NET_WM_WINDOW_TYPE", "ATOM", self._atom("_NET_WM_WINDOW_TYPE_DOCK"))
         put("_NET_WM_STRUT", "CARDINAL", 0, 0, 0, thickness)
         put("_NET_WM_STRUT_PARTIAL", "CARDINAL", 0, 0, 0, thickness, 0, 0, 0, 0, 0, 0, 0, width - 1)
+        us_position, program_position, program_size = 1, 4, 8
+        put("WM_NORMAL_HINTS", "WM_SIZE_HINTS", us_position | program_position | program_size, 0,
+            height - thickness, width, thickness, *[0] * 13)
         x11.XMapWindow(self._display, window)
         x11.XFlush(self._display)
-        wait_for(lambda: root_property(server.environment, "_NET_WORKAREA")[3:4] == [height - thickness],
-                 "the panel's work area")
+        wait_for(lambda: work_area_bottom(server.environment) <= height - thickness, "the panel's work area")
 
     def _atom(self, name):
         return self._x11.XInternAtom(self._display, name.encode(), 0)

@@ -1,5 +1,6 @@
 """The sample scene and the home in a real window, with a real pointer: xdotool under Xvfb."""
 
+import contextlib
 import math
 import re
 import subprocess
@@ -111,20 +112,26 @@ class FirstWindowTest(driver.TestCase):
         self.assertIn("Icon (64 x 64)", output(server.environment, "xprop", "-id", window, "_NET_WM_ICON"))
 
 
-class FramedWindowTest(driver.TestCase):
+def map_state(environment, window):
+    return re.search(r"Map State: (\w+)", output(environment, "xwininfo", "-id", window)).group(1)
+
+
+class FramedWindow(driver.TestCase):
     """The same screen under a real window manager, which frames the window only after it shows."""
 
     SCREEN = 1366, 768
+    MANAGER = "xfwm4"
 
-    def open(self, panel=0):
+    def open(self, panel=0, manager=True):
         server = self.server = self.enterContext(driver.XServer(self.folder, *self.SCREEN))
-        self.enterContext(driver.WindowManager(server, self.folder))
+        self.environment = server.environment
+        if manager:
+            self.enterContext(driver.WindowManager(server, self.folder, self.MANAGER))
         if panel:
             self.enterContext(driver.Panel(server, *self.SCREEN, panel))
-        self.environment = server.environment
-        self.app = self.start(environment=server.environment)
+        self.app = self.start(environment=self.environment)
         self.app.do("settle")
-        self.window = find_window(server.environment)
+        self.window = find_window(self.environment)
 
     def outside(self):
         """Left, top, right and bottom of the window with its frame."""
@@ -144,30 +151,124 @@ class FramedWindowTest(driver.TestCase):
             self.app.do("wait 100")
         self.fail("the window never stopped")
 
-    def assert_fits_the_work_area(self, panel):
-        self.open(panel)
-        area_left, area_top, area_width, area_height = driver.root_property(self.environment, "_NET_WORKAREA")[:4]
-        self.assertEqual(area_height, self.SCREEN[1] - panel)
+    def until_framed(self):
+        driver.wait_for(lambda: "=" in output(self.environment, "xprop", "-id", self.window, "_NET_FRAME_EXTENTS"),
+                        "the frame")
+
+    def assert_fits_the_work_area(self):
         _, _, width, height = self.until_still()
+        area_left, area_top, area_width, area_height = driver.root_property(self.environment, "_NET_WORKAREA")[:4]
         left, top, right, bottom = self.outside()
         self.assertEqual((top, bottom), (area_top, area_top + area_height))
         self.assertAlmostEqual((left + right) / 2, area_left + area_width / 2, delta=1)
         self.assertAlmostEqual(width, height * 3 / 5, delta=1)
 
+
+class FramedWindowTest(FramedWindow):
+    """Whatever the window manager does, and whenever it starts, the window and its frame fit the work area
+    until the user moves or resizes the window."""
+
     def test_the_window_and_its_frame_fit_the_screen_in_its_shape(self):
-        self.assert_fits_the_work_area(panel=0)
+        self.open()
+        self.assert_fits_the_work_area()
 
     def test_the_window_and_its_frame_fit_above_a_panel(self):
-        self.assert_fits_the_work_area(panel=48)
+        self.open(panel=48)
+        self.assertLessEqual(driver.work_area_bottom(self.environment), self.SCREEN[1] - 48)
+        self.assert_fits_the_work_area()
+
+    def test_a_panel_that_comes_later_moves_the_window_above_it(self):
+        self.open()
+        self.until_still()
+        self.enterContext(driver.Panel(self.server, *self.SCREEN, 48))
+        self.app.do("wait 300")
+        self.assert_fits_the_work_area()
+
+    def test_a_window_manager_that_starts_late_frames_a_window_that_fits(self):
+        self.open(manager=False)
+        self.app.do("wait 3000")
+        self.enterContext(driver.WindowManager(self.server, self.folder, self.MANAGER))
+        self.until_framed()
+        self.assert_fits_the_work_area()
 
     def test_a_size_and_place_that_the_user_chooses_are_kept(self):
         self.open()
         self.until_still()
+        # A move that comes at once may still be the window manager's placing.
+        self.app.do("wait 1500")
         self.server.xdotool(f"windowsize {self.window} 300 500 windowmove {self.window} 40 60")
         chosen = self.until_still()
         self.assertEqual(chosen[2:], (300, 500))
-        self.app.do("wait 2500")
+        self.enterContext(driver.Panel(self.server, *self.SCREEN, 48))
+        self.app.do("wait 1000")
         self.assertEqual(geometry(self.environment, self.window), chosen)
+
+
+class OpenboxFramedWindowTest(FramedWindowTest):
+    MANAGER = "openbox"
+
+
+class LateIcewmTest(FramedWindow):
+    """A window manager that tells the frame a little before the work area, which leaves room for its own bar,
+    started after the window, as in a session that starts both."""
+
+    MANAGER = "icewm"
+
+    def test_the_work_area_told_after_the_frame_is_kept_to(self):
+        self.open(manager=False)
+        self.app.do("wait 700")
+        self.enterContext(driver.WindowManager(self.server, self.folder, self.MANAGER))
+        self.until_framed()
+        self.assertLess(driver.work_area_bottom(self.environment), self.SCREEN[1])
+        self.assert_fits_the_work_area()
+
+
+class LateFluxboxTest(LateIcewmTest):
+    MANAGER = "fluxbox"
+
+
+class ShowingWindowTest(driver.TestCase):
+    """A window manager that starts with the home, before or after it: the window shows, and the home answers
+    all along."""
+
+    def setUp(self):
+        super().setUp()
+        self.server = self.enterContext(driver.XServer(self.folder, 1366, 768))
+        self.environment = self.server.environment
+
+    def test_a_map_that_the_window_manager_lost_is_asked_for_again(self):
+        deaf = self.enterContext(driver.DeafWindowManager(self.server))
+        app = self.start(environment=self.environment)
+        self.assertIn("frames_drawn", app.do("settle", "stats"))
+        window = find_window(self.environment)
+        self.assertEqual(map_state(self.environment, window), "IsUnMapped")
+        deaf.leave()
+        driver.wait_for(lambda: map_state(self.environment, window) == "IsViewable", "the map")
+        left, top, width, height = geometry(self.environment, window)
+        driver.wait_for(lambda: self.server.pixel(left + width // 2, top + height // 2) not in (0, 0xFFFFFF),
+                        "the first frame")
+
+    def test_closing_the_input_ends_a_home_whose_window_is_not_mapped(self):
+        self.enterContext(driver.DeafWindowManager(self.server))
+        app = self.run_to_end("--script", "-", script="settle\nstats\n", environment=self.environment)
+        self.assertEqual(app.returncode, 0, app.stderr)
+        self.assertIn("frames_drawn", app.stdout)
+
+    def test_window_managers_that_start_just_before_or_after_the_home(self):
+        for manager, after in ("fluxbox", -0.05), ("openbox", 0.1):
+            for run in range(3):
+                with self.subTest(manager=manager, run=run), contextlib.ExitStack() as stack:
+                    if after < 0:
+                        stack.enter_context(driver.WindowManager(self.server, self.folder, manager, wait=False))
+                        time.sleep(-after)
+                    app = self.start(environment=self.environment)
+                    if after >= 0:
+                        time.sleep(after)
+                        stack.enter_context(driver.WindowManager(self.server, self.folder, manager, wait=False))
+                    self.assertIn("frames_drawn", app.do("stats"))
+                    window = find_window(self.environment)
+                    driver.wait_for(lambda: map_state(self.environment, window) == "IsViewable", "the map")
+                    app.close()
 
 
 driver.main()
