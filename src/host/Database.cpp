@@ -218,6 +218,7 @@ std::vector<Database::Row> Database::Query(const char* sql, const Values& values
     // Inside a write the lock is ours, and the copy lacks what was written since the last commit.
     if (TroubleOf(error.getErrorCode()) == Trouble::kLocked && copy_ && !writing_) {
       MeetLock();
+      answeredFromCopy_ = true;
       return ReadCopy(sql, values);
     }
     // Whatever is written next may rest on this missing answer.
@@ -282,7 +283,7 @@ bool Database::TakesChanges() {
   const bool stored = db_->tryExec("BEGIN IMMEDIATE") == SQLITE_OK && db_->tryExec(unchanged) == SQLITE_OK &&
                       db_->tryExec("COMMIT") == SQLITE_OK;
   if (stored) {
-    inUse_ = false;
+    inUse_ = answeredFromCopy_ = false;
     // The other program may have changed what the copy holds.
     RefreshCopy();
   } else {

@@ -68,6 +68,8 @@ class Database {
   bool WasLocked() const { return locked_; }
   // A read or a write has met another program's lock since the file was last found free.
   bool IsInUse() const { return inUse_; }
+  // Since then, a read has been answered from the copy, and may miss what that program changed.
+  bool AnsweredFromCopy() const { return answeredFromCopy_; }
   // Whether a change can be stored now, found by storing one that changes nothing. It does not wait, and
   // answers false inside a transaction. Once it succeeds the file counts as free again.
   bool TakesChanges();
@@ -98,6 +100,7 @@ class Database {
   bool diskFull_ = false;
   bool locked_ = false;
   bool inUse_ = false;
+  bool answeredFromCopy_ = false;
 };
 
 }  // namespace orvanta

@@ -95,13 +95,14 @@ void DesktopHost::Commit() {
     context.Toast("toast_store_in_use");
   }
   toldInUse_ = db.IsInUse();
-  if (db.IsInUse()) WaitForStore();
+  reloadWhenStoreIsBack_ |= db.AnsweredFromCopy();
+  if (db.IsInUse() || reloadWhenStoreIsBack_) WaitForStore();
 
   const bool storeIsBack = std::exchange(storeTryIsDue_, false) && waitsForStore_ && db.TakesChanges();
   if (storeIsBack) {
     context.screen.Find(kStoreLayer).KillTimer(kStoreTimer);
     waitsForStore_ = false;
-    reloadIsDue_ = true;
+    reloadIsDue_ |= std::exchange(reloadWhenStoreIsBack_, false);
   }
   // What cannot be read would load as an empty home, in which the stored items then seem to collide.
   if (reloadIsDue_ && db.IsReadable()) Reload(storeIsBack);
@@ -115,10 +116,11 @@ void DesktopHost::Reload(bool storeIsBack) {
   context.Signal(AGENT_THEME_APPLIED);
   const bool stored = context.profile.db.Commit();
   reloadEnd_ = context.engine.Now() + kReloadMs;
-  if (!stored || context.profile.db.IsInUse()) OnReloadNotStored();
+  if (!stored || context.profile.db.AnsweredFromCopy()) OnReloadNotStored();
 }
 
 void DesktopHost::OnReloadNotStored() {
+  reloadWhenStoreIsBack_ = true;
   // A store that takes a small change but not a reload's would otherwise have the home reload for ever.
   if (reloadWasTry_ && !waitsForStore_) storeTryMs_ = std::min(2 * storeTryMs_, kLastStoreTryMs);
   WaitForStore();

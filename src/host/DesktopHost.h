@@ -199,8 +199,9 @@ class DesktopHost final : public Host {
   bool reloadIsDue_ = false;
   // Until then the home may still be setting itself up after a reload.
   double reloadEnd_ = 0;
-  // Until the store takes changes again, a timer tries it; a reload follows.
+  // Until the store takes changes again, a timer tries it; then a reload follows if one is owed.
   bool waitsForStore_ = false;
+  bool reloadWhenStoreIsBack_ = false;
   bool storeTryIsDue_ = false;
   double storeTryMs_ = 0;  // the wait between tries; 0 until one is needed
   // The last reload came when a try found that the store takes changes.
