@@ -60,9 +60,6 @@ AppChanges AppCatalog::Rescan(const std::vector<std::string>& uninstalledSamples
   listed_ = std::move(apps);
   places_.clear();
   for (std::size_t i = 0; i < listed_.size(); ++i) places_.emplace(listed_[i].id, i);
-  for (const App& app : listed_) {
-    if (!app.formerID.empty() && !Find(app.formerID)) changes.renamed.emplace_back(app.formerID, app.id);
-  }
   return changes;
 }
 

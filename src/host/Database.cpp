@@ -15,7 +15,9 @@
 namespace orvanta {
 namespace {
 
-constexpr int kSchemaVersion = 1;
+// 2 stores an app in a subfolder of an applications folder under its path ID; see Database::kPathIDsVersion.
+constexpr int kSchemaVersion = 2;
+constexpr int kFirstVersion = 1;
 constexpr int kBusyTimeoutMs = 100;
 
 // AUTOINCREMENT, because a layer or a prompt may still hold the ID of a deleted row.
@@ -200,11 +202,13 @@ void Database::CheckOrCreateSchema() {
   isNew_ = version == 0 && db_->execAndGet("SELECT count(*) FROM sqlite_master").getInt() == 0;
   if (isNew_) {
     db_->exec(kSchema);
-    db_->exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
-  } else if (version != kSchemaVersion || db_->execAndGet("PRAGMA integrity_check").getString() != "ok") {
+  } else if (version < kFirstVersion || db_->execAndGet("PRAGMA integrity_check").getString() != "ok") {
     throw Refusal{Trouble::kDamaged};
   }
   db_->exec(kSchemaProbe);
+  // The schema is the same in every version so far; what else an older one needs joins this transaction.
+  formerVersion_ = isNew_ ? kSchemaVersion : version;
+  if (version != kSchemaVersion) db_->exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
 }
 
 SQLite::Statement& Database::Prepare(const char* sql, const Values& values) {

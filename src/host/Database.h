@@ -41,6 +41,12 @@ class Database {
 
   // Nothing was ever committed to this profile.
   bool IsNew() const { return isNew_; }
+  // The version of the store as it was opened; a new one has the present version. The first commit stores the
+  // present one, with the steps that the caller takes for an older one before anything else reads the store.
+  int FormerVersion() const { return formerVersion_; }
+  // From this version on an app in a subfolder is stored under its path ID, and before it under its file
+  // name.
+  static constexpr int kPathIDsVersion = 2;
 
   // `sql` is always a literal: it is prepared once, and everything else is bound.
   std::vector<Row> Query(const char* sql, const Values& values = {});
@@ -94,6 +100,7 @@ class Database {
   std::unique_ptr<SQLite::Database> copy_;
   std::map<const char*, std::unique_ptr<SQLite::Statement>> copyStatements_;
   bool isNew_ = false;
+  int formerVersion_ = 0;
   bool reading_ = false;
   bool writing_ = false;
   bool failed_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@ std::vector<std::string> SystemAppFolders();
 // need one. An entry's ID is its path below its folder, with "/" made "-"; of two with one ID, that of the
 // earlier folder counts.
 std::vector<App> ReadDesktopEntries(const std::vector<std::string>& folders, bool withSessionBus);
+
+// By the IDs that versions before path IDs gave the entries in these folders, the ID that each of those
+// entries has now, where that differs. An entry that does not show now under an ID of its own is left out.
+std::map<std::string, std::string> FormerAppIDs(const std::vector<std::string>& folders);
 
 // Whether the user's session has a bus. This never starts one.
 bool SessionBusRuns();

@@ -4,6 +4,7 @@
 #include "engine/Encoding.h"
 #include "engine/Registry.h"
 #include "home/HomeAppConst.h"
+#include "host/DesktopEntries.h"
 #include "host/StarterHome.h"
 #include "host/Texts.h"
 
@@ -28,6 +29,9 @@ DesktopHost::DesktopHost(Engine& engine, const HostOptions& options)
     : context(engine, options.profileFolder, options.wake),
       apps(context, AppCatalog(options.appFolders, options.sampleApps)) {
   Profile& profile = context.profile;
+  // Once, in the transaction that stores the new version, and before anything else reads the stores.
+  if (profile.db.FormerVersion() < Database::kPathIDsVersion)
+    profile.RenameApps(FormerAppIDs(options.appFolders));
   if (profile.db.IsNew() && options.starterHome) LayOutStarterHome(profile, apps.Catalog());
   profile.objects.DeleteUnused();
   for (const auto& [key, value] : options.options) profile.SetOption(key, value);

@@ -94,7 +94,7 @@ TEST(Profile, AnUnusableOneIsRefusedWithWhatToDoAndLeftAsItWas) {
       {"is damaged", "move it aside",
        [](const std::string& file) { RunSql(file, "PRAGMA user_version = 0"); }},
       {"newer version", "start that version",
-       [](const std::string& file) { RunSql(file, "PRAGMA user_version = 2"); }},
+       [](const std::string& file) { RunSql(file, "PRAGMA user_version = 3"); }},
       {"is read-only", "write permission to it", [](const std::string& file) { chmod(file.c_str(), 0444); }},
       {"its folder is read-only", "write permission to /",
        [](const std::string& file) { chmod(std::filesystem::path(file).parent_path().c_str(), 0555); }},
