@@ -180,8 +180,15 @@ void Folder::ApplyThemeSettings() {
   for (const LayerRef& item : itemsListForm_.GetLayers()) UpdateItemLook(item);
 }
 
+// After this signal the home reads the stores anew, and an open pop-up shows what they hold now.
 void Folder::HandleSettingChanged(int signal) {
-  if (signal == AGENT_THEME_APPLIED || signal == SETTING_ICON_CHANGED) ApplyThemeSettings();
+  if (signal == AGENT_THEME_APPLIED && folderLayer_.GetVisible()) {
+    UpdateCaption();
+    SetupItemsListForm();
+    ArrangeItemsListForm();
+  } else if (signal == AGENT_THEME_APPLIED || signal == SETTING_ICON_CHANGED) {
+    ApplyThemeSettings();
+  }
 }
 
 // The host has taken them out of its store already.

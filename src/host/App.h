@@ -16,9 +16,6 @@ struct App {
   std::string command;
   // Its entry asks to be started by the session bus, where the ID is the app's name.
   bool busActivatable = false;
-  // For an entry in a subfolder, the ID that older versions gave it: its file name less ".desktop". Only the
-  // entry that showed under that ID has one.
-  std::string formerID;
 
   bool IsBundled() const { return entryFile.empty(); }
   bool operator==(const App&) const = default;

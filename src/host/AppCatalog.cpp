@@ -119,9 +119,6 @@ AppChanges AppCatalog::Take(std::vector<App> apps, std::unordered_map<std::strin
   }
   listed_ = std::move(apps);
   places_ = std::move(places);
-  for (const App& app : listed_) {
-    if (!app.formerID.empty() && !Find(app.formerID)) changes.renamed.emplace_back(app.formerID, app.id);
-  }
   return changes;
 }
 

@@ -13,9 +13,6 @@ struct AppChanges {
   std::vector<std::string> added;
   std::vector<App> removed;
   std::vector<App> changed;
-  // Former and new IDs of the apps that what is stored may still name by the former. Told at every scan
-  // while no app has the former ID.
-  std::vector<std::pair<std::string, std::string>> renamed;
 };
 
 // What a reading of the app folders found, in name order, with the samples, made on any thread.

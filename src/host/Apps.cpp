@@ -286,17 +286,12 @@ void Apps::Apply(std::unique_ptr<AppScan> scan) {
 
 void Apps::Tell(const AppChanges& changes) {
   // What is missing at the start keeps its items: it may be on a disk that comes back.
-  if (!started_) {
-    context_.profile.RenameApps(changes.renamed);
-    return;
-  }
+  if (!started_) return;
   std::vector<std::string> removed;
   for (const App& app : changes.removed) removed.push_back(app.id);
 
   // The home hears first: a launcher that is being edited stores its positions, the removed app's among them.
   context_.Signal(AGENT_PACKAGE_REMOVED, removed);
-  // Before the removed are forgotten: one of them may be the former ID of an app that is still there.
-  const bool renamed = context_.profile.RenameApps(changes.renamed);
   for (const App& app : changes.removed) {
     // An entry that is still there is hidden or without its program, perhaps only while it is upgraded.
     if (access(app.entryFile.c_str(), F_OK) == 0) continue;
@@ -304,8 +299,6 @@ void Apps::Tell(const AppChanges& changes) {
   }
   context_.Signal(AGENT_PACKAGE_ADDED, changes.added);
   if (!changes.changed.empty()) context_.Signal(AGENT_PACKAGE_CHANGED, PairsText(changes.changed));
-  // The home's items still name the former IDs: it reads the stores anew, as after any change to them.
-  if (renamed) context_.Signal(AGENT_THEME_APPLIED);
   // An upgrade may write a new picture where the old one was, and an entry that stays as it was.
   RefreshIcons();
 }

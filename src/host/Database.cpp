@@ -15,7 +15,9 @@
 namespace orvanta {
 namespace {
 
-constexpr int kSchemaVersion = 1;
+// 2 stores an app in a subfolder of an applications folder under its path ID; see Database::kPathIDsVersion.
+constexpr int kSchemaVersion = 2;
+constexpr int kFirstVersion = 1;
 constexpr int kBusyTimeoutMs = 100;
 
 // AUTOINCREMENT, because a layer or a prompt may still hold the ID of a deleted row.
@@ -39,6 +41,27 @@ constexpr const char* kSchemaProbe = R"(
          objects.type, objects.name, target, icons.ref, icon, launcher.app, position, uninstalled.app
   FROM options, items, objects, icons, launcher, uninstalled LIMIT 0
 )";
+
+SQLite::Statement& PrepareIn(SQLite::Database& db,
+                             std::map<const char*, std::unique_ptr<SQLite::Statement>>& prepared,
+                             const char* sql, const Database::Values& values) {
+  auto& statement = prepared[sql];
+  if (!statement) statement = std::make_unique<SQLite::Statement>(db, sql);
+  statement->tryReset();
+  int index = 0;
+  for (const Database::Value& value : values)
+    std::visit([&](const auto& v) { statement->bind(++index, v); }, value);
+  return *statement;
+}
+
+std::vector<Database::Row> RowsOf(SQLite::Statement& statement) {
+  std::vector<Database::Row> rows;
+  while (statement.executeStep()) {
+    Database::Row& row = rows.emplace_back();
+    for (int i = 0; i < statement.getColumnCount(); ++i) row.push_back(statement.getColumn(i).getString());
+  }
+  return rows;
+}
 
 // The mode counts too: root could write to a file that its owner has protected.
 bool IsReadOnly(const std::string& path) {
@@ -166,6 +189,7 @@ void Database::OpenFile(const std::string& folder) {
   db_ =
       std::make_unique<SQLite::Database>(file_, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
   db_->exec("PRAGMA synchronous = EXTRA");
+  copy_ = std::make_unique<SQLite::Database>(":memory:", SQLite::OPEN_READWRITE);
 }
 
 // A new schema joins the first transaction: a first start that dies leaves a profile that is still new.
@@ -178,35 +202,63 @@ void Database::CheckOrCreateSchema() {
   isNew_ = version == 0 && db_->execAndGet("SELECT count(*) FROM sqlite_master").getInt() == 0;
   if (isNew_) {
     db_->exec(kSchema);
-    db_->exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
-  } else if (version != kSchemaVersion || db_->execAndGet("PRAGMA integrity_check").getString() != "ok") {
+  } else if (version < kFirstVersion || db_->execAndGet("PRAGMA integrity_check").getString() != "ok") {
     throw Refusal{Trouble::kDamaged};
   }
   db_->exec(kSchemaProbe);
+  // The schema is the same in every version so far; what else an older one needs joins this transaction.
+  formerVersion_ = isNew_ ? kSchemaVersion : version;
+  if (version != kSchemaVersion) db_->exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
 }
 
 SQLite::Statement& Database::Prepare(const char* sql, const Values& values) {
-  auto& statement = statements_[sql];
-  if (!statement) statement = std::make_unique<SQLite::Statement>(*db_, sql);
-  statement->tryReset();
-  int index = 0;
-  for (const Value& value : values) std::visit([&](const auto& v) { statement->bind(++index, v); }, value);
-  return *statement;
+  return PrepareIn(*db_, statements_, sql, values);
 }
 
 std::vector<Database::Row> Database::Query(const char* sql, const Values& values) {
-  std::vector<Row> rows;
   try {
-    SQLite::Statement& statement = Prepare(sql, values);
-    while (statement.executeStep()) {
-      Row& row = rows.emplace_back();
-      for (int i = 0; i < statement.getColumnCount(); ++i) row.push_back(statement.getColumn(i).getString());
-    }
+    return RowsOf(Prepare(sql, values));
   } catch (const SQLite::Exception& error) {
+    // Inside a write the lock is ours, and the copy lacks what was written since the last commit.
+    if (TroubleOf(error.getErrorCode()) == Trouble::kLocked && copy_ && !writing_) {
+      MeetLock();
+      answeredFromCopy_ = true;
+      return ReadCopy(sql, values);
+    }
     // Whatever is written next may rest on this missing answer.
     Fail(error);
   }
-  return rows;
+  return {};
+}
+
+std::vector<Database::Row> Database::ReadCopy(const char* sql, const Values& values) {
+  try {
+    return RowsOf(PrepareIn(*copy_, copyStatements_, sql, values));
+  } catch (const SQLite::Exception& error) {
+    Fail(error);
+  }
+  return {};
+}
+
+// The whole file, page by page: it is small, and the copy then answers each read as the file did.
+void Database::RefreshCopy() {
+  if (!copy_) return;
+  for (const auto& [sql, statement] : copyStatements_) statement->tryReset();
+  sqlite3_backup* backup = sqlite3_backup_init(copy_->getHandle(), "main", db_->getHandle(), "main");
+  if (!backup) return;
+  // A copy that cannot be taken whole stays as it was.
+  sqlite3_backup_step(backup, -1);
+  sqlite3_backup_finish(backup);
+}
+
+void Database::MeetLock() {
+  if (std::exchange(inUse_, true)) return;
+  // Each read and write from now on tries the lock once, until the file is found free.
+  db_->setBusyTimeout(0);
+  std::fprintf(stderr,
+               "Warning: %s is in use by another program: the home shows what it held before, and takes back "
+               "changes until that program is done\n",
+               file_.c_str());
 }
 
 std::vector<std::string> Database::Column(const char* sql, const Values& values) {
@@ -222,9 +274,27 @@ std::string Database::Text(const char* sql, const Values& values) {
 
 bool Database::IsReadable() {
   db_->setBusyTimeout(0);
-  const bool readable = db_->tryExec("SELECT count(*) FROM options") == SQLITE_OK;
-  db_->setBusyTimeout(kBusyTimeoutMs);
-  return readable;
+  const int code = db_->tryExec("SELECT count(*) FROM options");
+  db_->setBusyTimeout(inUse_ ? 0 : kBusyTimeoutMs);
+  return code == SQLITE_OK || (TroubleOf(code) == Trouble::kLocked && copy_);
+}
+
+bool Database::TakesChanges() {
+  EndReading();
+  if (writing_) return false;
+  db_->setBusyTimeout(0);
+  const std::string unchanged = "PRAGMA user_version = " + std::to_string(kSchemaVersion);
+  const bool stored = db_->tryExec("BEGIN IMMEDIATE") == SQLITE_OK && db_->tryExec(unchanged) == SQLITE_OK &&
+                      db_->tryExec("COMMIT") == SQLITE_OK;
+  if (stored) {
+    inUse_ = answeredFromCopy_ = false;
+    // The other program may have changed what the copy holds.
+    RefreshCopy();
+  } else {
+    db_->tryExec("ROLLBACK");
+  }
+  db_->setBusyTimeout(inUse_ ? 0 : kBusyTimeoutMs);
+  return stored;
 }
 
 void Database::ExpectManyReads() {
@@ -255,7 +325,10 @@ int Database::Insert(const char* sql, const Values& values) {
 bool Database::Commit() {
   EndReading();
   try {
-    if (writing_ && !failed_) db_->exec("COMMIT");
+    if (writing_ && !failed_) {
+      db_->exec("COMMIT");
+      RefreshCopy();
+    }
   } catch (const SQLite::Exception& error) {
     Fail(error);
   }
@@ -271,8 +344,12 @@ bool Database::Commit() {
 
 void Database::Fail(const SQLite::Exception& error) {
   if (!failed_) {
-    diskFull_ = TroubleOf(error.getErrorCode()) == Trouble::kFull;
-    if (diskFull_) {
+    const Trouble trouble = TroubleOf(error.getErrorCode());
+    diskFull_ = trouble == Trouble::kFull;
+    locked_ = trouble == Trouble::kLocked;
+    if (locked_) {
+      MeetLock();
+    } else if (diskFull_) {
       std::fprintf(stderr, "Error: %s\n", NoRoomLine(file_, " so that your changes can be kept").c_str());
     } else {
       std::fprintf(stderr, "Error: the profile's store failed: %s\n", error.what());

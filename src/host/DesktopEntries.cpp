@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -132,17 +133,8 @@ std::vector<App> ReadDesktopEntries(const std::vector<std::string>& folders, boo
   const DesktopEntryReader reader;
   std::vector<App> apps;
   std::set<std::string> seen;
-  // Older versions gave an app its file name, and each name to the first file of that name.
-  std::set<std::string> formerlySeen;
   for (const std::string& folder : folders) {
     const std::vector<EntryFile> entries = EntryFilesIn(folder);
-    std::vector<std::string> formerIDs;
-    for (const EntryFile& entry : entries) {
-      const std::string former = entry.file.stem();
-      const bool showed =
-          !entry.throughLink && former == OneLine(former) && formerlySeen.insert(former).second;
-      formerIDs.push_back(showed && former != entry.id ? former : "");
-    }
     const auto take = [&](bool direct) {
       for (std::size_t i = 0; i < entries.size(); ++i) {
         const EntryFile& entry = entries[i];
@@ -150,7 +142,6 @@ std::vector<App> ReadDesktopEntries(const std::vector<std::string>& folders, boo
           continue;
         std::optional<App> app = ReadEntry(reader, entry.id, entry.file, withSessionBus, passedOver);
         if (!app) continue;
-        app->formerID = formerIDs[i];
         apps.push_back(std::move(*app));
       }
     };
@@ -174,6 +165,24 @@ std::vector<std::pair<std::string, std::string>> DesktopEntryFiles(const std::ve
     }
   }
   return files;
+}
+
+// Older versions gave an entry its file name less ".desktop", and each name to the first file of that name in
+// the order of their paths, the folders in their order; they read subfolders but not linked folders.
+std::map<std::string, std::string> FormerAppIDs(const std::vector<std::string>& folders) {
+  std::map<std::string, std::string> idNow;
+  for (const App& app : ReadDesktopEntries(folders, true)) idNow.emplace(app.entryFile, app.id);
+  std::map<std::string, std::string> renamed;
+  std::set<std::string> seen;
+  for (const std::string& folder : folders) {
+    for (const EntryFile& entry : EntryFilesIn(folder)) {
+      const std::string former = entry.file.stem();
+      if (entry.throughLink || former != OneLine(former) || !seen.insert(former).second) continue;
+      const auto now = idNow.find(entry.file);
+      if (now != idNow.end() && now->second != former) renamed.emplace(former, now->second);
+    }
+  }
+  return renamed;
 }
 
 // Connecting would block the engine's thread, and a bus that is slow to answer would empty the list.

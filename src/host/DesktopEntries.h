@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +24,10 @@ std::vector<App> ReadDesktopEntries(const std::vector<std::string>& folders, boo
 
 // Every ID once, with the file that counts for it as above, the earlier folders' first. Nothing is read.
 std::vector<std::pair<std::string, std::string>> DesktopEntryFiles(const std::vector<std::string>& folders);
+
+// By the IDs that versions before path IDs gave the entries in these folders, the ID that each of those
+// entries has now, where that differs. An entry that does not show now under an ID of its own is left out.
+std::map<std::string, std::string> FormerAppIDs(const std::vector<std::string>& folders);
 
 // Whether the user's session has a bus. This never starts one.
 bool SessionBusRuns();

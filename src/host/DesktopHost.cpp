@@ -4,6 +4,7 @@
 #include "engine/Encoding.h"
 #include "engine/Registry.h"
 #include "home/HomeAppConst.h"
+#include "host/DesktopEntries.h"
 #include "host/StarterHome.h"
 #include "host/Texts.h"
 
@@ -16,6 +17,11 @@ constexpr double kDeviceCheckMs = 30000;
 // An answer can ask for another; what is left after that many rounds waits for the next step.
 constexpr int kMaxMailRounds = 8;
 constexpr double kReloadMs = 500;
+constexpr const char* kStoreLayer = "HostStore";
+constexpr int kStoreTimer = 1;
+// The wait between two tries of a store that takes no changes, which doubles after each reload that fails.
+constexpr double kFirstStoreTryMs = 250;
+constexpr double kLastStoreTryMs = 16000;
 
 }  // namespace
 
@@ -23,6 +29,9 @@ DesktopHost::DesktopHost(Engine& engine, const HostOptions& options)
     : context(engine, options.profileFolder, options.wake),
       apps(context, AppCatalog(options.appFolders, options.sampleApps)) {
   Profile& profile = context.profile;
+  // Once, in the transaction that stores the new version, and before anything else reads the stores.
+  if (profile.db.FormerVersion() < Database::kPathIDsVersion)
+    profile.RenameApps(FormerAppIDs(options.appFolders));
   if (profile.db.IsNew() && options.starterHome) LayOutStarterHome(profile, apps.Catalog());
   profile.objects.DeleteUnused();
   for (const auto& [key, value] : options.options) profile.SetOption(key, value);
@@ -38,6 +47,9 @@ DesktopHost::DesktopHost(Engine& engine, const HostOptions& options)
                       [this](const LayerRef&, const MessageArgs&) { device.OnSensorTimer(); });
   registry.AddHandler("HostDevice_OnTimer",
                       [this](const LayerRef&, const MessageArgs&) { device.CheckBattery(); });
+  // The step that follows tries it, outside any transaction.
+  registry.AddHandler("HostStore_OnTimer",
+                      [this](const LayerRef&, const MessageArgs&) { storeTryIsDue_ = true; });
 }
 
 void DesktopHost::Start(HostCallbacks& home) {
@@ -57,25 +69,71 @@ void DesktopHost::FinishStep(DeskState desks) {
   Commit();
 }
 
+// What the home shows is what is stored. A change that cannot be stored is taken back on the screen too, by a
+// reload; where what the reload writes cannot be stored either, or what shows came from the copy of a store
+// that another program holds, the store is tried now and then, and reloaded from once it takes changes.
 void DesktopHost::Commit() {
   Engine& engine = context.engine;
+  Database& db = context.profile.db;
   if (engine.IsAsleep()) reloadEnd_ = 0;
-  if (!context.profile.db.Commit()) {
-    context.Toast(context.profile.db.DiskWasFull() ? "toast_disk_full" : "toast_not_saved");
-    // A reload writes too, and if that fails as well another reload would not help.
-    if (engine.Now() >= reloadEnd_) reloadIsDue_ = true;
+  // The store took what the last reload wrote: the next trouble is tried as often as the first.
+  if (reloadWasTry_ && !waitsForStore_ && engine.Now() >= reloadEnd_) {
+    reloadWasTry_ = false;
+    storeTryMs_ = 0;
+  }
+  if (!db.Commit()) {
+    // A reload writes too, as may the home that sets itself up after it: if that fails as well, another
+    // reload now would not help.
+    if (engine.Now() < reloadEnd_) {
+      OnReloadNotStored();
+    } else {
+      reloadIsDue_ = true;
+    }
+    // After a reload that the store's return brought, nothing that the user did was lost.
+    if (!reloadWasTry_ || reloadIsDue_) {
+      context.Toast(db.WasLocked()     ? "toast_store_in_use"
+                    : db.DiskWasFull() ? "toast_disk_full"
+                                       : "toast_not_saved");
+    }
+  } else if (db.IsInUse() && !toldInUse_) {
+    context.Toast("toast_store_in_use");
+  }
+  toldInUse_ = db.IsInUse();
+  reloadWhenStoreIsBack_ |= db.AnsweredFromCopy();
+  if (db.IsInUse() || reloadWhenStoreIsBack_) WaitForStore();
+
+  const bool storeIsBack = std::exchange(storeTryIsDue_, false) && waitsForStore_ && db.TakesChanges();
+  if (storeIsBack) {
+    context.screen.Find(kStoreLayer).KillTimer(kStoreTimer);
+    waitsForStore_ = false;
+    reloadIsDue_ |= std::exchange(reloadWhenStoreIsBack_, false);
   }
   // What cannot be read would load as an empty home, in which the stored items then seem to collide.
-  if (reloadIsDue_ && context.profile.db.IsReadable()) Reload();
+  if (reloadIsDue_ && db.IsReadable()) Reload(storeIsBack);
 }
 
 // The screen shows a change that the store does not have.
-void DesktopHost::Reload() {
+void DesktopHost::Reload(bool storeIsBack) {
   reloadIsDue_ = false;
+  reloadWasTry_ = storeIsBack;
   apps.Rescan();
   context.Signal(AGENT_THEME_APPLIED);
-  context.profile.db.Commit();
+  const bool stored = context.profile.db.Commit();
   reloadEnd_ = context.engine.Now() + kReloadMs;
+  if (!stored || context.profile.db.AnsweredFromCopy()) OnReloadNotStored();
+}
+
+void DesktopHost::OnReloadNotStored() {
+  reloadWhenStoreIsBack_ = true;
+  // A store that takes a small change but not a reload's would otherwise have the home reload for ever.
+  if (reloadWasTry_ && !waitsForStore_) storeTryMs_ = std::min(2 * storeTryMs_, kLastStoreTryMs);
+  WaitForStore();
+}
+
+void DesktopHost::WaitForStore() {
+  if (std::exchange(waitsForStore_, true)) return;
+  if (storeTryMs_ == 0) storeTryMs_ = kFirstStoreTryMs;
+  context.screen.Find(kStoreLayer).SetTimer(kStoreTimer, storeTryMs_);
 }
 
 bool DesktopHost::CoversHome() const {

@@ -184,7 +184,9 @@ class DesktopHost final : public Host {
  private:
   void OnEmptyPlaceHeld();
   void Commit();
-  void Reload();
+  void Reload(bool storeIsBack);
+  void OnReloadNotStored();
+  void WaitForStore();
   StoredItem Item(Store store, Text id) const;
 
   PromptScreen promptScreen_{context.engine, context.prompts};
@@ -197,6 +199,15 @@ class DesktopHost final : public Host {
   bool reloadIsDue_ = false;
   // Until then the home may still be setting itself up after a reload.
   double reloadEnd_ = 0;
+  // Until the store takes changes again, a timer tries it; then a reload follows if one is owed.
+  bool waitsForStore_ = false;
+  bool reloadWhenStoreIsBack_ = false;
+  bool storeTryIsDue_ = false;
+  double storeTryMs_ = 0;  // the wait between tries; 0 until one is needed
+  // The last reload came when a try found that the store takes changes.
+  bool reloadWasTry_ = false;
+  // The toast has said that another program holds the store.
+  bool toldInUse_ = false;
 };
 
 }  // namespace orvanta

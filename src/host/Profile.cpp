@@ -1,7 +1,7 @@
 #include "host/Profile.h"
 
+#include <algorithm>
 #include <cstdlib>
-#include <set>
 
 #include "home/HomeAppConst.h"
 
@@ -50,18 +50,13 @@ std::vector<std::string> Profile::ForgetApp(const std::string& appID) {
   return shortcuts;
 }
 
-// The uninstalled samples need nothing: a sample keeps its ID.
-bool Profile::RenameApps(const std::vector<std::pair<std::string, std::string>>& renamed) {
-  if (renamed.empty()) return false;
-  const std::vector<std::string> named = db.Column(
-      "SELECT ref FROM items WHERE type = ? UNION SELECT target FROM objects WHERE type = ? "
-      "UNION SELECT ref FROM icons WHERE ref NOT IN (SELECT id FROM objects WHERE id IS NOT NULL) "
-      "UNION SELECT app FROM launcher",
-      {ITEM_APP, ITEM_SHORTCUT});
-  const std::set<std::string> stored(named.begin(), named.end());
-  bool any = false;
-  for (const auto& [former, id] : renamed) {
-    if (!stored.contains(former)) continue;
+// The uninstalled samples need nothing: a sample keeps its ID. A new ID ends in the former one and is longer,
+// so renaming the longer former IDs first never renames an app twice.
+void Profile::RenameApps(const std::map<std::string, std::string>& formerIDs) {
+  std::vector<std::pair<std::string, std::string>> renames(formerIDs.begin(), formerIDs.end());
+  std::stable_sort(renames.begin(), renames.end(),
+                   [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+  for (const auto& [former, id] : renames) {
     db.Write("UPDATE items SET ref = ? WHERE type = ? AND ref = ?", {id, ITEM_APP, former});
     db.Write("UPDATE objects SET target = ? WHERE type = ? AND target = ?", {id, ITEM_SHORTCUT, former});
     // What the new ID has already stays.
@@ -69,9 +64,7 @@ bool Profile::RenameApps(const std::vector<std::pair<std::string, std::string>>&
     db.Write("DELETE FROM icons WHERE ref = ?", {former});
     db.Write("UPDATE OR IGNORE launcher SET app = ? WHERE app = ?", {id, former});
     db.Write("DELETE FROM launcher WHERE app = ?", {former});
-    any = true;
   }
-  return any;
 }
 
 void Profile::ForgetObject(const std::string& id) {

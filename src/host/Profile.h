@@ -32,8 +32,9 @@ class Profile {
 
   // Takes an app that is gone out of every store, and answers the shortcuts that went with it.
   std::vector<std::string> ForgetApp(const std::string& appID);
-  // Rewrites what names an app by its former ID to name it by its new one, and answers whether anything did.
-  bool RenameApps(const std::vector<std::pair<std::string, std::string>>& renamed);
+  // Rewrites what names an app by a former ID, the key, to name it by its ID now: items, shortcuts, launcher
+  // positions and chosen icons. What already names the new ID keeps its position and icon.
+  void RenameApps(const std::map<std::string, std::string>& formerIDs);
   // Deletes an object with the items that show it and, for a folder, those it holds.
   void ForgetObject(const std::string& id);
 

@@ -29,6 +29,8 @@ constexpr std::pair<const char*, const char*> kLocalTexts[] = {
     {"toast_not_saved", "Your last change could not be saved."},
     {"toast_disk_full",
      "The disk is full, so your last change could not be saved. Free some space to keep your changes."},
+    {"toast_store_in_use",
+     "Another program is using the home's store, so changes cannot be saved. They can once it is done."},
 };
 
 constexpr std::pair<int, const char*> kQuickMenuTexts[] = {

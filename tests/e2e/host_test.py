@@ -90,19 +90,31 @@ class HostTest(driver.TestCase):
         self.assertEqual(before["launcher"], {"d": 7})
         self.assertTrue(orvanta.find(name="Hello"), "the theme is kept too")
 
-    def test_the_home_comes_back_whole_after_its_store_was_locked(self):
-        orvanta = self.start("--headless", "--theme", "paged")
-        orvanta.expected_errors.append("the profile's store failed")
+    def test_a_store_that_another_program_holds_keeps_what_shows_and_takes_back_changes(self):
+        orvanta = self.start("--headless", "--theme", "classic")
+        orvanta.expected_errors.append(f"Warning: {self.folder}/profile/home.db is in use by another program")
+        in_use = "Another program is using the home's store, so changes cannot be saved. They can once it is done."
 
         def shown(*commands):
-            return [(layer["name"], layer["text"]) for layer in orvanta.do(*commands, "layers")["layers"]]
+            layers = orvanta.do(*commands, "layers")["layers"]
+            return [(layer["name"], layer["text"]) for layer in layers if not layer["name"].startswith("HostToast")]
+
+        def texts(*commands):
+            return {text for _, text in shown(*commands) if text}
 
         before = shown("settle")
         with contextlib.closing(sqlite3.connect(self.folder / "profile/home.db")) as other:
             other.execute("BEGIN EXCLUSIVE")
-            orvanta.do("set common:UseAnimation true", "settle")
-            self.assertTrue(orvanta.find(text="Your last change could not be saved."))
-        self.assertEqual(shown("wait 4000", "settle"), before)
+            tools = texts("tap 420 598", "settle")
+            self.assertTrue({"Tools", "Calculator", "Alarm"} <= tools, tools)
+            self.assertTrue(orvanta.find(text=in_use))
+            self.assertEqual(shown("key back", "theme paged", "settle"), before, "the theme stays as stored")
+            self.assertTrue(orvanta.find(text=in_use))
+            self.assertEqual(texts("tap 420 598", "settle"), tools)
+            other.execute("DELETE FROM items WHERE store = 'folder' AND ref = 'org.orvanta.alarm'")
+            other.commit()
+        self.assertEqual(texts("wait 1000"), tools - {"Alarm"}, "the open folder shows what is stored")
+        self.assertEqual(shown("key back", "wait 4000", "settle"), before)
 
     @unittest.skipUnless(os.geteuid() == 0, "a small disk of its own needs root to mount")
     def test_a_full_disk_keeps_what_is_stored_and_says_what_to_do(self):

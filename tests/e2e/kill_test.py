@@ -23,6 +23,7 @@ DROP_POINTS = {"desk": (180, 300), "folder": (60, 610), "dock": (420, 600), "ext
 DESK_OF = {"desk": 3, "folder": 3, "extra": 1}
 MOMENTS = ["at once", "at the journal", "at the store", "after the answer"]
 NOT_SAVED = "Your last change could not be saved."
+IN_USE = "Another program is using the home's store, so changes cannot be saved. They can once it is done."
 
 
 def places_of_apps(state):
@@ -127,17 +128,19 @@ class KillTest(driver.TestCase):
             resource.prlimit(orvanta.process.pid, resource.RLIMIT_FSIZE, unlimited)
 
         camera, notes, maps, music = APPS
-        for trouble, app, source, target in [(disk_full(), camera, "desk", "dock"),
-                                             (disk_full(), music, "extra", "desk"),
-                                             (locked_by("BEGIN IMMEDIATE"), maps, "folder", "extra"),
-                                             (locked_by("BEGIN", "SELECT * FROM items"), notes, "dock", "folder")]:
+        for trouble, told, app, source, target in [
+                (disk_full(), NOT_SAVED, camera, "desk", "dock"),
+                (disk_full(), NOT_SAVED, music, "extra", "desk"),
+                (locked_by("BEGIN IMMEDIATE"), IN_USE, maps, "folder", "extra"),
+                (locked_by("BEGIN", "SELECT * FROM items"), IN_USE, notes, "dock", "folder")]:
             with self.subTest(f"{source} to {target}"):
                 orvanta = self.start("--headless")
+                orvanta.expected_errors.append(f"Warning: {self.database} is in use by another program")
                 before = orvanta.do("state") | {"requests": None}
                 self.carry(orvanta, app, source, target)
                 with trouble:
                     orvanta.do("up", "wait 600")
-                self.assertTrue(orvanta.find(text=NOT_SAVED))
+                self.assertTrue(orvanta.find(text=told))
                 self.assertEqual(orvanta.do("state") | {"requests": None}, before)
 
                 # The icon is back where it was, and can be moved now.

@@ -1,3 +1,4 @@
+#include <SQLiteCpp/Database.h>
 #include <dlfcn.h>
 #include <gio/gio.h>
 #include <sys/socket.h>
@@ -100,9 +101,12 @@ TEST(DesktopEntries, AnIDIsThePathBelowTheFolderAndLinkedFoldersAreReadOnce) {
         std::filesystem::create_directory_symlink(line.substr(arrow + 4), path);
       }
     }
+    const std::vector<std::string> folders{files.path() + "/user", files.path() + "/system"};
+    std::map<std::string, std::string> formerIDs;
+    for (const auto& [former, id] : FormerAppIDs(folders)) formerIDs[id] = former;
     std::vector<std::string> seen;
-    for (const App& app : ReadDesktopEntries({files.path() + "/user", files.path() + "/system"}, false))
-      seen.push_back(app.id + "=" + app.name + (app.formerID.empty() ? "" : "<" + app.formerID));
+    for (const App& app : ReadDesktopEntries(folders, false))
+      seen.push_back(app.id + "=" + app.name + (formerIDs.contains(app.id) ? "<" + formerIDs[app.id] : ""));
     std::sort(seen.begin(), seen.end());
     EXPECT_EQ(seen, listed) << tree.front();
   }
@@ -437,41 +441,80 @@ TEST_F(AppsTest, NoticesChangesButKeepsTheItemsOfAnAppThatWasMissingAtTheStart) 
 
 // Older versions named an entry in a subfolder by its file name alone, and showed the first of two such in
 // the order of their paths.
-TEST_F(AppsTest, WhatNamesASubfolderEntryByItsFormerIDFindsItAndIsStoredUnderItsNewOne) {
-  WriteEntry("wine/B/Readme", "Name=B\nExec=true");
-  WriteEntry("wine/A/Readme", "Name=A\nExec=true");
-  WriteEntry("own", "Name=Own\nExec=true");
-  WriteEntry("sub/own", "Name=Another\nExec=true");
-  const std::string moving = WriteEntry("moving", "Name=Moving\nExec=true");
+// A store as the first version wrote it, which named every entry by its file name alone.
+void WriteFirstVersionStore(const std::string& file, const std::vector<std::string>& statements) {
+  SQLite::Database db(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+  db.exec(R"(
+    CREATE TABLE options (key TEXT PRIMARY KEY, value TEXT NOT NULL);
+    CREATE TABLE items (id INTEGER PRIMARY KEY AUTOINCREMENT, store TEXT NOT NULL, container TEXT NOT NULL,
+                        x INTEGER NOT NULL, y INTEGER NOT NULL, type INTEGER NOT NULL, name TEXT NOT NULL,
+                        ref TEXT NOT NULL);
+    CREATE INDEX items_by_container ON items (store, container);
+    CREATE TABLE objects (serial INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT UNIQUE, type INTEGER NOT NULL,
+                          name TEXT NOT NULL, target TEXT NOT NULL);
+    CREATE TABLE icons (ref TEXT PRIMARY KEY, icon TEXT NOT NULL);
+    CREATE TABLE launcher (app TEXT PRIMARY KEY, position INTEGER NOT NULL);
+    CREATE INDEX launcher_by_position ON launcher (position);
+    CREATE TABLE uninstalled (app TEXT PRIMARY KEY);
+    PRAGMA user_version = 1;
+  )");
+  for (const std::string& statement : statements) db.exec(statement);
+}
+
+TEST_F(AppsTest, AnUpgradedStoreStartsEachAppThatItStartedBeforeAndNoLaterScanRenamesOne) {
+  // The user's folder first, as the machine's are.
+  const std::string user = files.path() + "/user", systemA = files.path() + "/a",
+                    systemB = files.path() + "/b";
+  const std::string usersDup =
+      files.Write("user/sub/dup.desktop", "[Desktop Entry]\nType=Application\nName=Mine\nExec=true\n");
+  files.Write("a/dup.desktop", "[Desktop Entry]\nType=Application\nName=System's\nExec=true\n");
+  const std::string foo =
+      files.Write("a/foo.desktop", "[Desktop Entry]\nType=Application\nName=Foo\nExec=true\n");
+  files.Write("b/sub/foo.desktop", "[Desktop Entry]\nType=Application\nName=Other foo\nExec=true\n");
+  const std::string readme =
+      files.Write("b/wine/A/Readme.desktop", "[Desktop Entry]\nType=Application\nName=A\nExec=true\n");
+  files.Write("b/wine/B/Readme.desktop", "[Desktop Entry]\nType=Application\nName=B\nExec=true\n");
+  std::filesystem::create_directories(files.path() + "/profile");
+  const std::string file = files.path() + "/profile/home.db";
+  WriteFirstVersionStore(file, {
+                                   "INSERT INTO items VALUES (1, 'dock', '', 1, 0, 0, '', 'dup')",
+                                   "INSERT INTO items VALUES (2, 'dock', '', 2, 0, 0, '', 'foo')",
+                                   "INSERT INTO items VALUES (3, 'dock', '', 3, 0, 0, '', 'Readme')",
+                                   "INSERT INTO items VALUES (4, 'dock', '', 4, 0, 0, '', 'absent')",
+                                   "INSERT INTO objects VALUES (1, '9', 6, 'A', 'Readme')",
+                                   "INSERT INTO items VALUES (5, 'desk', '1', 1, 1, 6, '', '9')",
+                                   "INSERT INTO icons VALUES ('Readme', 'chosen.png')",
+                                   "INSERT INTO launcher VALUES ('Readme', 7)",
+                                   "INSERT INTO launcher VALUES ('dup', 8)",
+                               });
+  options.appFolders = {user, systemA, systemB};
+  options.sampleApps = false;
+  const auto started = [&] {
+    std::vector<std::string> entries;
+    for (const std::string& ref : Refs(Store::kDock)) {
+      const App* app = host().apps.Find(ref);
+      entries.push_back(ref + (app ? "=" + app->entryFile : ""));
+    }
+    return entries;
+  };
   KeepProfileOnDisk();
-  for (const char* app : {"Readme", "own", "moving", "absent"})
-    profile().items.Append(Store::kDock, "", ITEM_APP, app);
-  const std::string shortcut = profile().objects.Add({.type = ITEM_SHORTCUT, .target = "Readme"});
-  PutOnDesk(1, 1, 1, ITEM_SHORTCUT, shortcut);
-  profile().objects.ChooseIcon("Readme", "chosen.png");
-  profile().SetLauncherPosition("Readme", 7);
-  profile().SetLauncherPosition("moving", 8);
-  ASSERT_TRUE(profile().db.Commit());
-
-  UseOnlyEntries();
-  EXPECT_THAT(Refs(Store::kDock), ElementsAre("wine-A-Readme", "own", "moving", "absent"));
-  EXPECT_EQ(profile().objects.Find(shortcut)->target, "wine-A-Readme");
+  const std::vector<std::string> upgraded{"sub-dup=" + usersDup, "foo=" + foo, "wine-A-Readme=" + readme,
+                                          "absent"};
+  EXPECT_EQ(started(), upgraded);
+  EXPECT_EQ(profile().objects.Find("9")->target, "wine-A-Readme");
   EXPECT_EQ(profile().objects.ChosenIcon("wine-A-Readme"), "chosen.png");
-  EXPECT_EQ(profile().objects.ChosenIcon("Readme"), "");
-  EXPECT_EQ(profile().LauncherPositions(), (std::map<std::string, int>{{"moving", 8}, {"wine-A-Readme", 7}}));
+  EXPECT_EQ(profile().LauncherPositions(),
+            (std::map<std::string, int>{{"sub-dup", 8}, {"wine-A-Readme", 7}}));
+  EXPECT_EQ(SQLite::Database(file).execAndGet("PRAGMA user_version").getInt(), 2);
 
-  // Moved into a subfolder while the home runs, it keeps its items, which the home reads anew.
-  StartBareHome();
-  int reloads = 0;
-  On(events().OnSettingChanged, [&] { ++reloads; });
-  std::filesystem::create_directories(files.path() + "/apps/later");
-  std::filesystem::rename(moving, files.path() + "/apps/later/moving.desktop");
+  // A folder that is away, as a disk that is not mounted, renames nothing, at the start or at a scan.
+  std::filesystem::rename(systemA, systemA + ".away");
+  Reopen();
   Rescan();
-  EXPECT_EQ(reloads, 1);
-  EXPECT_THAT(Refs(Store::kDock), ElementsAre("wine-A-Readme", "own", "later-moving", "absent"));
-  EXPECT_EQ(profile().LauncherPositions().at("later-moving"), 8);
-  Rescan();
-  EXPECT_EQ(reloads, 1);
+  EXPECT_THAT(Refs(Store::kDock), ElementsAre("sub-dup", "foo", "wine-A-Readme", "absent"));
+  std::filesystem::rename(systemA + ".away", systemA);
+  Reopen();
+  EXPECT_EQ(started(), upgraded);
 }
 
 TEST_F(AppsTest, ASystemIconReachesTheEngineAndAMissingOrBrokenOneGivesTheDefault) {

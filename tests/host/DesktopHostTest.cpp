@@ -60,7 +60,32 @@ TEST_F(DesktopHostTest, FetchesOnlyWebAddressesWithinItsLimits) {
   EXPECT_EQ(fetch(secret), "failed");
 }
 
-TEST_F(DesktopHostTest, AFailedCommitShowsAToastAndReloadsOnce) {
+// What a reload writes is lost too while the store takes nothing, so the home reloads again once it does.
+TEST_F(DesktopHostTest, AFailedChangeReloadsAndReloadsAgainOnceTheStoreTakesChanges) {
+  StartBareHome();
+  int reloads = 0;
+  On(events().OnSettingChanged, [&] { ++reloads, engine.Post([&] { PutOnDesk(1, 1, 1, ITEM_APP, "a"); }); });
+  profile().db.Query("PRAGMA query_only = ON");
+  host().Android_AddDockbarItem(1, ITEM_APP, "b");
+  Settle();
+  EXPECT_THAT(ShownToast(), testing::HasSubstr("could not be saved"));
+  Wait(4000);
+  EXPECT_EQ(reloads, 1);
+  EXPECT_EQ(ShownToast(), "");
+  EXPECT_THAT(Refs(Store::kDesk, "1"), testing::IsEmpty());
+
+  profile().db.Query("PRAGMA query_only = OFF");
+  Wait(500);
+  EXPECT_EQ(reloads, 2);
+  EXPECT_THAT(Refs(Store::kDesk, "1"), ElementsAre("a"));
+  EXPECT_THAT(Refs(Store::kDock), testing::IsEmpty());
+  EXPECT_EQ(ShownToast(), "") << "nothing that the user did was lost then";
+  Settle();
+  EXPECT_FALSE(engine.NextWakeTime()) << "nothing is owed";
+}
+
+// As on a disk with room for a small change but not for a reload's.
+TEST_F(DesktopHostTest, AStoreThatTakesATryButNotAReloadIsTriedLessAndLessOften) {
   StartBareHome();
   profile().db.Write(
       "CREATE TRIGGER full BEFORE INSERT ON items BEGIN SELECT RAISE(ABORT, 'disk full'); END");
@@ -68,10 +93,9 @@ TEST_F(DesktopHostTest, AFailedCommitShowsAToastAndReloadsOnce) {
   int reloads = 0;
   On(events().OnSettingChanged, [&] { ++reloads, engine.Post([&] { PutOnDesk(1, 1, 1, ITEM_APP, "a"); }); });
   host().Android_AddDockbarItem(1, ITEM_APP, "a");
-  Settle();
-  EXPECT_EQ(reloads, 1);
-  EXPECT_THAT(ShownToast(), testing::HasSubstr("could not be saved"));
-  Wait(4000);
+  Wait(60000);
+  EXPECT_GE(reloads, 2);
+  EXPECT_LE(reloads, 10);
   EXPECT_EQ(ShownToast(), "");
 }
 

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -93,7 +94,7 @@ TEST(Profile, AnUnusableOneIsRefusedWithWhatToDoAndLeftAsItWas) {
       {"is damaged", "move it aside",
        [](const std::string& file) { RunSql(file, "PRAGMA user_version = 0"); }},
       {"newer version", "start that version",
-       [](const std::string& file) { RunSql(file, "PRAGMA user_version = 2"); }},
+       [](const std::string& file) { RunSql(file, "PRAGMA user_version = 3"); }},
       {"is read-only", "write permission to it", [](const std::string& file) { chmod(file.c_str(), 0444); }},
       {"its folder is read-only", "write permission to /",
        [](const std::string& file) { chmod(std::filesystem::path(file).parent_path().c_str(), 0555); }},
@@ -134,6 +135,41 @@ TEST(Profile, AStoreWithoutRoomSaysSoWithItsFile) {
               AllOf(StartsWith(folder.path() + "/home.db"), HasSubstr("disk that holds it is full"),
                     HasSubstr("free some space, and start again")));
   EXPECT_TRUE(profile.db.DiskWasFull());
+}
+
+TEST(Profile, WhileAnotherProgramHoldsTheStoreReadsAnswerWhatWasCommittedWithoutWaiting) {
+  const TemporaryFolder folder;
+  const std::string file = folder.path() + "/home.db";
+  Profile profile(folder.path());
+  for (const char* value : {"1", "2"}) {
+    profile.SetOption("kept", value);
+    ASSERT_TRUE(profile.db.Commit());
+  }
+
+  SQLite::Database other(file, SQLite::OPEN_READWRITE);
+  other.exec("BEGIN EXCLUSIVE");
+  other.exec("DELETE FROM options");
+  testing::internal::CaptureStderr();
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(profile.Option("kept"), "2");
+  EXPECT_TRUE(profile.db.IsInUse());
+  EXPECT_TRUE(profile.db.IsReadable());
+  profile.SetOption("lost", "1");
+  EXPECT_FALSE(profile.db.Commit());
+  EXPECT_TRUE(profile.db.WasLocked());
+  EXPECT_FALSE(profile.db.TakesChanges());
+  // Each read would wait 100 ms otherwise.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1))
+      << "the lock is waited for once";
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(log, StartsWith("Warning: " + file + " is in use by another program"));
+  EXPECT_EQ(log.find('\n'), log.size() - 1) << "said once";
+
+  other.exec("COMMIT");
+  EXPECT_TRUE(profile.db.TakesChanges());
+  EXPECT_FALSE(profile.db.IsInUse());
+  EXPECT_EQ(profile.Option("kept"), "");
+  EXPECT_EQ(profile.Option("lost"), "");
 }
 
 TEST(Profile, DockPlacesCountItemsAcrossGaps) {

@@ -123,5 +123,20 @@ TEST_F(FindingsTest, ALongPressOnTwoEntriesOfTheTextDeskPicksUpOne) {
   ExpectAllAtRest();
 }
 
+TEST_F(FindingsTest, ALauncherLoadedWhileWritesFailShowsTheStoredOrderOnceTheyWork) {
+  options.starterHome = true;
+  Reopen();
+  profile().SetOption(OPTION_ICON_SORT_KIND, OPT_SORT_BY_POSITION);
+  StartHome("paged");
+  profile().db.Query("PRAGMA query_only = ON");
+  Tap(CenterOf(Find("ModeIconLayer")));
+  Settle();
+  // Apps that cannot be given a launcher position all have the same one.
+  EXPECT_GT(TakeLog("Error: Duplicated index"), 0);
+  profile().db.Query("PRAGMA query_only = OFF");
+  Wait(500);
+  ExpectAllAtRest();
+}
+
 }  // namespace
 }  // namespace orvanta
