@@ -199,7 +199,11 @@ void FolderWatches::Watch(const std::vector<std::string>& folders) {
           WatchChanges(folder.path, folder.identity);
           if (folder.isLink) links.push_back(folder.path);
         },
-        nullptr);
+        // One that leads nowhere yet may come to lead to a folder.
+        [&](const LinkedFolderWalk::Folder&, const fs::directory_entry& entry) {
+          std::error_code error;
+          if (entry.is_symlink(error) && !fs::exists(entry.status(error))) links.push_back(entry.path());
+        });
     for (const std::string& folder : named) walk.Walk(folder);
   } else {
     for (const std::string& folder : named) {

@@ -26,12 +26,13 @@ namespace orvanta {
 //   reached by in the last walk (`watched_`), and holds what that path named when it was watched. Once the
 //   path names another folder, or none, the watches at and below it go and the folder it names now, if any,
 //   is watched; the folders below that wait for the next walk.
-// - On a route: the path of each named folder, and of each link followed below one, is resolved as the kernel
-//   does (`routes_`, with what each named last). Each real folder on the way is watched for its own moving or
-//   going; the folder that holds a link on the way, or where the next part of a path is missing, is watched
-//   for entries of that name (`awaited`). An event in any of them resolves every route again, and a path that
-//   now names another folder counts as a change. So a missing folder is waited for through the nearest folder
-//   that is there, a level at a time, and what happens above it but on its way is no change.
+// - On a route: the path of each named folder, and of each link below one that leads to a folder or as yet
+//   nowhere, is resolved as the kernel does (`routes_`, with what each named last). Each real folder on the
+//   way is watched for its own moving or going; the folder that holds a link on the way, or where the next
+//   part of a path is missing, is watched for entries of that name (`awaited`). An event in any of them
+//   resolves every route again, and a path that now names another folder counts as a change. So a missing
+//   folder is waited for through the nearest folder that is there, a level at a time, and what happens above
+//   it but on its way is no change.
 // Masks only grow while a watch lives, and an event that none of its purposes asks for is passed over; a
 // watch without a purpose is removed. Handling events lists no folder: what only a walk could mend (the
 // folders below one that came; all of them once the kernel lost events) the next Watch does, which walks

@@ -128,6 +128,43 @@ TEST_F(FolderWatcherTest, LinkedFoldersAreWatchedOnceEachWhileTheyAreReached) {
        });
 }
 
+// A path names another folder once a link on its way leads elsewhere or a folder on its way is another. Each
+// link is switched as ln -sfn does, by a new link renamed over the old one.
+TEST_F(FolderWatcherTest, APathThatComesToNameAnotherFolderHasThatOneWatched) {
+  for (const char* folder : {"target", "parent/apps", "v1/apps", "v2/apps", "tree", "t1", "t2"}) {
+    std::filesystem::create_directories(Path(folder));
+  }
+  const auto link = [&](const std::string& target, const std::string& name) {
+    std::filesystem::create_directory_symlink(target, Path(name + ".new"));
+    std::filesystem::rename(Path(name + ".new"), Path(name));
+  };
+  link("target", "linked");
+  link("v1", "current");
+  link("../t1", "tree/in");
+  Play({Path("linked"), Path("parent/apps"), Path("current/apps"), Path("tree")},
+       {
+           {"an entry where a named link leads", [&] { root.Write("target/a.desktop", ""); }, true},
+           {"the folder it leads to removed", [&] { std::filesystem::remove_all(Path("target")); }, true},
+           {"that folder made again", [&] { std::filesystem::create_directory(Path("target")); }, true},
+           {"an entry in the new one", [&] { root.Write("target/b.desktop", ""); }, true},
+           {"the parent of a named folder renamed",
+            [&] { std::filesystem::rename(Path("parent"), Path("parent-old")); }, true},
+           {"an entry where it went", [&] { root.Write("parent-old/apps/a.desktop", ""); }, false},
+           {"a new folder where it was", [&] { std::filesystem::create_directories(Path("parent/apps")); },
+            true},
+           {"an entry in the new one", [&] { root.Write("parent/apps/a.desktop", ""); }, true},
+           {"a link on the way switched", [&] { link("v2", "current"); }, true},
+           {"an entry where it led", [&] { root.Write("v1/apps/a.desktop", ""); }, false},
+           {"an entry where it leads", [&] { root.Write("v2/apps/a.desktop", ""); }, true},
+           {"a link in a tree switched", [&] { link("../t2", "tree/in"); }, true},
+           {"an entry where it led", [&] { root.Write("t1/a.desktop", ""); }, false},
+           {"an entry where it leads", [&] { root.Write("t2/a.desktop", ""); }, true},
+           {"the folder it leads to removed", [&] { std::filesystem::remove_all(Path("t2")); }, true},
+           {"that folder made again", [&] { std::filesystem::create_directory(Path("t2")); }, true},
+           {"an entry in the new one", [&] { root.Write("t2/a.desktop", ""); }, true},
+       });
+}
+
 // Events that the kernel could not keep are lost, a new folder's among them.
 TEST_F(FolderWatcherTest, AfterEventsWereLostTheFoldersMadeMeanwhileAreWatched) {
   int kept = 0;
