@@ -261,8 +261,9 @@ std::optional<FolderIdentity> FolderWatches::Resolve(const std::string& path) {
       at = next;
       continue;
     }
-    // A link, something else or nothing: what comes there instead shows in the folder that holds it.
-    Await(at, name);
+    // A link, something else or nothing: what comes there instead shows in the folder that holds it. With
+    // the watches used up, that one would fail too.
+    if (error != ENOSPC) Await(at, name);
     struct stat status {};
     if (lstat(next.c_str(), &status) != 0 || ++links > kMostLinks) return std::nullopt;
     if (S_ISLNK(status.st_mode)) {

@@ -20,12 +20,13 @@ class Orvanta:
     """One run of the program. It must end with status 0, and without an error or a warning in its log
     but those that hold a text of `expected_errors`."""
 
-    def __init__(self, *arguments, environment=None):
+    def __init__(self, *arguments, environment=None, wrapper=()):
+        """`wrapper` is a command that runs the program, with its arguments after it."""
         self.expected_errors = []
         self._log = tempfile.TemporaryFile("w+", encoding="utf-8", errors="replace")
-        self.process = subprocess.Popen([PROGRAM, "--script", "-", *arguments], env=environment, encoding="utf-8",
-                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self._log,
-                                        restore_signals=False)  # a limit on file size fails a write, as a full disk does
+        self.process = subprocess.Popen([*wrapper, PROGRAM, "--script", "-", *arguments], env=environment,
+                                        encoding="utf-8", stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        stderr=self._log, restore_signals=False)  # a limit on file size fails a write, as a full disk does
 
     def do(self, *commands):
         """Answers what the last command says."""
@@ -45,6 +46,11 @@ class Orvanta:
         assert layer, f"no layer shows with {wanted}"
         left, top, width, height = layer["rect"]
         return round(left + width / 2), round(top + height / 2)
+
+    def log(self):
+        """What it has logged so far. The program writes at the file's offset, which this leaves alone."""
+        log = self._log.fileno()
+        return os.pread(log, os.fstat(log).st_size, 0).decode("utf-8", "replace")
 
     def kill(self):
         """Ends the run at once, whatever its log says."""
@@ -184,8 +190,8 @@ class TestCase(unittest.TestCase):
     def setUp(self):
         self.folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
 
-    def start(self, *arguments, environment=None):
-        orvanta = Orvanta("--data", self.folder / "profile", *arguments, environment=environment)
+    def start(self, *arguments, environment=None, wrapper=()):
+        orvanta = Orvanta("--data", self.folder / "profile", *arguments, environment=environment, wrapper=wrapper)
         self.addCleanup(orvanta.close)
         return orvanta
 
