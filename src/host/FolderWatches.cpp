@@ -24,6 +24,8 @@ constexpr std::uint32_t kGoing = IN_DELETE_SELF | IN_MOVE_SELF;
 constexpr std::uint32_t kEntries = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | kGoing;
 // As the kernel does, a path that leads through more links than this names nothing.
 constexpr int kMostLinks = 40;
+// A folder that keeps coming and going between two looks is gone through unwatched.
+constexpr int kMostLooks = 3;
 // Named in a text that tells of unwatched folders.
 constexpr std::size_t kFoldersNamed = 3;
 
@@ -188,10 +190,24 @@ void FolderWatches::Watch(const std::vector<std::string>& folders) {
   ++walk_;
   walking_ = true;
   // The routes come before the folders are looked at, so that what changes meanwhile is seen; those of the
-  // links stay until the walk has found them again.
-  std::erase_if(routes_, [](const Route& route) { return route.named; });
-  for (const std::string& folder : named) routes_.push_back({folder, true, std::nullopt});
-  Reroute();
+  // links stay until the walk has found them again. Those that are known are as events left them, unless the
+  // kernel lost some or a route is to go.
+  std::vector<std::string> before;
+  for (const Route& route : routes_) {
+    if (route.named) before.push_back(route.path);
+  }
+  std::sort(before.begin(), before.end());
+  const bool anew = lost_ || !std::includes(named.begin(), named.end(), before.begin(), before.end());
+  lost_ = false;
+  std::erase_if(routes_, [&](const Route& route) { return route.named && anew; });
+  steps_.clear();
+  for (const std::string& folder : named) {
+    if (anew || !std::binary_search(before.begin(), before.end(), folder)) {
+      routes_.push_back({folder, true, std::nullopt});
+      if (!anew) routes_.back().names = Resolve(folder);
+    }
+  }
+  if (anew) Reroute();
   std::vector<std::string> links;
   if (trees_) {
     LinkedFolderWalk walk(
@@ -206,13 +222,26 @@ void FolderWatches::Watch(const std::vector<std::string>& folders) {
         });
     for (const std::string& folder : named) walk.Walk(folder);
   } else {
-    for (const std::string& folder : named) {
-      if (const std::optional<FolderIdentity> identity = FolderAt(folder)) WatchChanges(folder, *identity);
+    // What its route names, which was looked at after the route was watched: a watch on that needs nothing.
+    for (const Route& route : routes_) {
+      if (!route.named || !route.names) continue;
+      const auto watched = watched_.find(route.path);
+      if (watched != watched_.end() && watches_.at(watched->second).identity == route.names) {
+        watches_.at(watched->second).walk = walk_;
+      } else {
+        WatchChanges(route.path, *route.names);
+      }
     }
   }
-  std::erase_if(routes_, [](const Route& route) { return !route.named; });
-  for (const std::string& link : links) routes_.push_back({link, false, std::nullopt});
-  Reroute();
+  std::vector<std::string> linked;
+  for (const Route& route : routes_) {
+    if (!route.named) linked.push_back(route.path);
+  }
+  if (links != linked) {
+    std::erase_if(routes_, [](const Route& route) { return !route.named; });
+    for (const std::string& link : links) routes_.push_back({link, false, std::nullopt});
+    Reroute();
+  }
   for (auto watched = watched_.begin(); watched != watched_.end();) {
     if (watches_.at(watched->second).walk == walk_) {
       ++watched;
@@ -225,6 +254,8 @@ void FolderWatches::Watch(const std::vector<std::string>& folders) {
 
 // Answers whether a route names another folder than it did.
 bool FolderWatches::Reroute() {
+  steps_.clear();
+  unwatchedOnRoutes_.clear();
   for (auto& [id, watch] : watches_) {
     watch.onRoute = false;
     watch.awaited.clear();
@@ -242,8 +273,7 @@ bool FolderWatches::Reroute() {
   return changed;
 }
 
-// As the kernel resolves `path`, putting each real folder on the way on the route, with the watch before the
-// look at what is below it, so that nothing is missed between the two.
+// As the kernel resolves `path`. Routes share their first steps, which are taken once in each resolving.
 std::optional<FolderIdentity> FolderWatches::Resolve(const std::string& path) {
   std::deque<std::string> parts = PartsOf(path);
   std::string at = "/";
@@ -256,35 +286,43 @@ std::optional<FolderIdentity> FolderWatches::Resolve(const std::string& path) {
       continue;
     }
     const std::string next = Join(at, name);
-    const int error = PutOnRoute(next);
-    if (error == 0) {
+    auto [known, isNew] = steps_.try_emplace(next);
+    if (isNew) known->second = Take(at, name);
+    const Step& step = known->second;
+    if (step.kind == Step::kNothing) return std::nullopt;
+    if (step.kind == Step::kFolder) {
       at = next;
       continue;
     }
+    if (++links > kMostLinks) return std::nullopt;
+    const std::deque<std::string> more = PartsOf(step.target);
+    parts.insert(parts.begin(), more.begin(), more.end());
+    if (step.target.starts_with('/')) at = "/";
+  }
+  return FolderAt(at);
+}
+
+// Puts a real folder on the route, with the watch before the look at what is below it, so that nothing is
+// missed between the two.
+FolderWatches::Step FolderWatches::Take(const std::string& at, const std::string& name) {
+  const std::string next = Join(at, name);
+  for (int looks = 0;; ++looks) {
+    const int error = PutOnRoute(next);
+    if (error == 0) return {Step::kFolder, ""};
     // A link, something else or nothing: what comes there instead shows in the folder that holds it. With
     // the watches used up, that one would fail too.
     if (error != ENOSPC) Await(at, name);
     struct stat status {};
-    if (lstat(next.c_str(), &status) != 0 || ++links > kMostLinks) return std::nullopt;
+    if (lstat(next.c_str(), &status) != 0) return {Step::kNothing, ""};
     if (S_ISLNK(status.st_mode)) {
       std::error_code unreadable;
       const fs::path target = fs::read_symlink(next, unreadable);
-      if (unreadable) return std::nullopt;
-      const std::deque<std::string> more = PartsOf(target.string());
-      parts.insert(parts.begin(), more.begin(), more.end());
-      if (target.is_absolute()) at = "/";
-    } else if (S_ISDIR(status.st_mode)) {
-      // One that came between the two looks is looked at again; one that may not be watched is gone through.
-      if (error == ENOENT || error == ENOTDIR) {
-        parts.push_front(name);
-      } else {
-        at = next;
-      }
-    } else {
-      return std::nullopt;
+      return unreadable ? Step{Step::kNothing, ""} : Step{Step::kLink, target.string()};
     }
+    if (!S_ISDIR(status.st_mode)) return {Step::kNothing, ""};
+    // One that may not be watched is gone through; one that came between the two looks is looked at again.
+    if ((error != ENOENT && error != ENOTDIR) || looks == kMostLooks) return {Step::kFolder, ""};
   }
-  return FolderAt(at);
 }
 
 // Answers 0, or why `folder` is not watched as a real folder.
@@ -293,7 +331,7 @@ int FolderWatches::PutOnRoute(const std::string& folder) {
   const int id = Add(folder, kGoing | IN_DONT_FOLLOW, error);
   if (id < 0) {
     // A folder that may not be read is still gone through, and its going seen in the folder above it.
-    if (error == ENOSPC) unwatched_[folder] = error;
+    if (error == ENOSPC) unwatchedOnRoutes_[folder] = error;
     return error;
   }
   Purpose(id, folder).onRoute = true;
@@ -304,7 +342,7 @@ void FolderWatches::Await(const std::string& folder, const std::string& name) {
   int error = 0;
   const int id = Add(folder, kEntries | IN_DONT_FOLLOW, error);
   if (id < 0) {
-    if (error != ENOENT && error != ENOTDIR) unwatched_[folder] = error;
+    if (error != ENOENT && error != ENOTDIR) unwatchedOnRoutes_[folder] = error;
     return;
   }
   Purpose(id, folder).awaited.insert(name);
@@ -327,7 +365,10 @@ bool FolderWatches::ReadEvents() {
 
 bool FolderWatches::OnEvent(const inotify_event& event) {
   // What was lost the caller's next Watch finds, which follows every report.
-  if (event.mask & IN_Q_OVERFLOW) return true;
+  if (event.mask & IN_Q_OVERFLOW) {
+    lost_ = true;
+    return true;
+  }
   const auto found = watches_.find(event.wd);
   if (found == watches_.end()) return false;
   Watched& watch = found->second;
@@ -353,7 +394,9 @@ bool FolderWatches::OnEvent(const inotify_event& event) {
 
 std::vector<std::string> FolderWatches::TakeNews() {
   std::map<int, std::vector<std::string>> byReason;
-  for (const auto& [folder, error] : unwatched_) byReason[error].push_back(folder);
+  std::map<std::string, int> unwatched = unwatchedOnRoutes_;
+  unwatched.insert(unwatched_.begin(), unwatched_.end());
+  for (const auto& [folder, error] : unwatched) byReason[error].push_back(folder);
   std::vector<std::string> news;
   std::set<int> reasons;
   for (const auto& [error, folders] : byReason) {

@@ -83,7 +83,14 @@ class FolderWatches {
   void Recheck(const std::string& path, bool mayWatch);
 
   bool Reroute();
+  // One step along a path, as a route takes it.
+  struct Step {
+    enum Kind { kFolder, kLink, kNothing } kind;
+    // Where a link leads.
+    std::string target;
+  };
   std::optional<FolderIdentity> Resolve(const std::string& path);
+  Step Take(const std::string& at, const std::string& name);
   int PutOnRoute(const std::string& folder);
   void Await(const std::string& folder, const std::string& name);
 
@@ -95,11 +102,17 @@ class FolderWatches {
   std::unordered_map<int, Watched> watches_;
   std::map<std::string, int> watched_;
   std::vector<Route> routes_;
+  // The steps taken while the routes are resolved, by the path that each leads to.
+  std::unordered_map<std::string, Step> steps_;
   unsigned walk_ = 0;
   bool walking_ = false;
   // Set while events are read: whether the routes are to be resolved again.
   bool rerouting_ = false;
+  // Whether events were lost since the last Watch.
+  bool lost_ = false;
+  // Those on routes are found again as the routes are resolved.
   std::map<std::string, int> unwatched_;
+  std::map<std::string, int> unwatchedOnRoutes_;
   std::set<int> told_;
 };
 
