@@ -37,16 +37,28 @@ std::string PairsText(const std::vector<App>& apps) {
 
 Apps::Apps(HostContext& context, AppCatalog catalog) : context_(context), catalog_(std::move(catalog)) {
   if (!catalog_.Folders().empty()) {
-    watcher_.emplace(glib_, FolderWatcher::Reach::kTrees, kQuietTime,
-                     [this] { context_.mailbox.Post([this] { Rescan(); }); });
-    iconWatcher_.emplace(glib_, FolderWatcher::Reach::kFolders, kQuietTime,
-                         [this] { context_.mailbox.Post([this] { RefreshIcons(); }); });
+    watcher_.emplace(
+        glib_, FolderWatcher::Reach::kTrees, kQuietTime,
+        [this] { context_.mailbox.Post([this] { Rescan(); }); }, TellUnwatched("apps"));
+    iconWatcher_.emplace(
+        glib_, FolderWatcher::Reach::kFolders, kQuietTime,
+        [this] { context_.mailbox.Post([this] { RefreshIcons(); }); }, TellUnwatched("icons"));
   }
   Rescan();
   AwaitScan(kFirstScanPatience);
   started_ = true;
   context_.engine.GetPaths().SetIconResolver(
       [this](const std::string& path) { return SystemIconFile(path); });
+}
+
+// From whichever thread finds it, to the log on the engine's.
+std::function<void(const std::string&)> Apps::TellUnwatched(const char* what) {
+  return [this, what](const std::string& reason) {
+    context_.mailbox.Post([this, what, reason] {
+      context_.engine.GetLog().Print(
+          Format("Warning: new or changed %s may be missed: %s", what, reason.c_str()));
+    });
+  };
 }
 
 std::string Apps::AppBehind(const std::string& id) const {

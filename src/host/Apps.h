@@ -74,6 +74,8 @@ class Apps {
   void Spawn(const App& app);
   void OnTaskEnded();
   void Activate(const App& app);
+  // What the watcher of those tells of folders that it cannot watch goes to the log.
+  std::function<void(const std::string&)> TellUnwatched(const char* what);
   // The icon's file or theme is watched from now on, until the next refresh.
   void WatchIcon(const std::string& icon);
   // One line in the log, which names the app, its entry and the reason, and the toast.

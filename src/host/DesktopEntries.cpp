@@ -1,6 +1,5 @@
 #include "host/DesktopEntries.h"
 
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -11,6 +10,7 @@
 
 #include "host/DesktopEntryReader.h"
 #include "host/GLib.h"
+#include "host/LinkedFolderWalk.h"
 
 namespace orvanta {
 namespace {
@@ -34,62 +34,19 @@ std::string IdOf(fs::path below) {
   return id;
 }
 
-// Links to folders are followed, as a desktop does, but no folder is read twice: a loop of links would never
-// end, and two links to one folder would list its entries twice. The real folders are read first, so that a
-// link never gives their entries other IDs, and names are taken in order, so that of two links to one folder
-// the same one always counts.
-class EntryWalk {
- public:
-  explicit EntryWalk(const fs::path& folder) {
-    if (!IsNew(folder)) return;
-    Read(folder, {}, false);
-    for (std::size_t i = 0; i < links_.size(); ++i) {
-      const auto [link, below] = links_[i];
-      if (IsNew(link)) Read(link, below, true);
-    }
-    std::sort(found_.begin(), found_.end(), [](const auto& a, const auto& b) { return a.file < b.file; });
-  }
-
-  // In the order of their paths.
-  std::vector<EntryFile> Found() && { return std::move(found_); }
-
- private:
-  bool IsNew(const fs::path& folder) {
-    struct stat status {};
-    return stat(folder.c_str(), &status) == 0 && read_.insert({status.st_dev, status.st_ino}).second;
-  }
-
-  void Read(const fs::path& folder, const fs::path& below, bool throughLink) {
-    std::vector<fs::directory_entry> entries;
-    std::error_code error;
-    for (fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, error), end;
-         !error && it != end; it.increment(error)) {
-      entries.push_back(*it);
-    }
-    std::sort(entries.begin(), entries.end());
-    for (const fs::directory_entry& entry : entries) {
-      const fs::path path = below / entry.path().filename();
-      std::error_code unreadable;
-      if (entry.is_directory(unreadable)) {
-        const bool isLink = entry.is_symlink(unreadable);
-        if (isLink && !throughLink) {
-          links_.emplace_back(entry.path(), path);
-        } else if (IsNew(entry.path())) {
-          Read(entry.path(), path, throughLink || isLink);
-        }
-      } else if (path.extension() == ".desktop" && entry.is_regular_file(unreadable)) {
-        found_.push_back({entry.path(), IdOf(path), throughLink});
-      }
-    }
-  }
-
-  std::set<std::pair<dev_t, ino_t>> read_;
-  // Below the real folders, to be read once they all have been.
-  std::vector<std::pair<fs::path, fs::path>> links_;
-  std::vector<EntryFile> found_;
-};
-
-std::vector<EntryFile> EntryFilesIn(const std::string& folder) { return EntryWalk(folder).Found(); }
+// In the order of their paths.
+std::vector<EntryFile> EntryFilesIn(const std::string& folder) {
+  std::vector<EntryFile> found;
+  LinkedFolderWalk walk(nullptr, [&](const LinkedFolderWalk::Folder& at, const fs::directory_entry& entry) {
+    const fs::path path = at.below / entry.path().filename();
+    std::error_code unreadable;
+    if (path.extension() == ".desktop" && entry.is_regular_file(unreadable))
+      found.push_back({entry.path(), IdOf(path), at.throughLink});
+  });
+  walk.Walk(folder);
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.file < b.file; });
+  return found;
+}
 
 // The bus name is the ID, which then must be a well-known name.
 bool IsBusActivatable(const DesktopEntry& entry, const std::string& id) {

@@ -21,13 +21,14 @@ class Orvanta:
     """One run of the program. It must end with status 0, and without an error or a warning in its log
     but those that hold a text of `expected_errors`."""
 
-    def __init__(self, *arguments, environment=None, own_group=False):
-        """`own_group` runs it as a terminal runs a program, in a process group of its own."""
+    def __init__(self, *arguments, environment=None, own_group=False, wrapper=()):
+        """`own_group` runs it as a terminal runs a program, in a process group of its own; `wrapper` is a command
+        that runs the program, with its arguments after it."""
         self.expected_errors = []
         self._log = tempfile.TemporaryFile("w+", encoding="utf-8", errors="replace")
-        self.process = subprocess.Popen([PROGRAM, "--script", "-", *arguments], env=environment, encoding="utf-8",
-                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self._log,
-                                        process_group=0 if own_group else None,
+        self.process = subprocess.Popen([*wrapper, PROGRAM, "--script", "-", *arguments], env=environment,
+                                        encoding="utf-8", stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        stderr=self._log, process_group=0 if own_group else None,
                                         restore_signals=False)  # a limit on file size fails a write, as a full disk does
 
     def do(self, *commands):
@@ -48,6 +49,11 @@ class Orvanta:
         assert layer, f"no layer shows with {wanted}"
         left, top, width, height = layer["rect"]
         return round(left + width / 2), round(top + height / 2)
+
+    def log(self):
+        """What it has logged so far. The program writes at the file's offset, which this leaves alone."""
+        log = self._log.fileno()
+        return os.pread(log, os.fstat(log).st_size, 0).decode("utf-8", "replace")
 
     def kill(self):
         """Ends the run at once, whatever its log says."""
@@ -237,8 +243,9 @@ class TestCase(unittest.TestCase):
     def setUp(self):
         self.folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
 
-    def start(self, *arguments, environment=None, own_group=False):
-        orvanta = Orvanta("--data", self.folder / "profile", *arguments, environment=environment, own_group=own_group)
+    def start(self, *arguments, environment=None, own_group=False, wrapper=()):
+        orvanta = Orvanta("--data", self.folder / "profile", *arguments, environment=environment, own_group=own_group,
+                          wrapper=wrapper)
         self.addCleanup(orvanta.close)
         return orvanta
 

@@ -187,6 +187,61 @@ class HostTest(driver.TestCase):
         state = pathlib.Path(f"/proc/{app}/stat").read_text().rpartition(")")[2].split()[0]
         self.assertNotEqual(state, "Z", "the app ended with the home")
 
+    def entry(self, file, name):
+        file.parent.mkdir(parents=True, exist_ok=True)
+        file.write_text(f"[Desktop Entry]\nType=Application\nName={name}\nExec=true\n")
+
+    def wait_for_apps(self, orvanta, shown, hidden=()):
+        """In the open drawer, without a rescan."""
+        deadline = time.monotonic() + 30
+        while not (all(orvanta.find(name=f"App_{app}") for app in shown) and
+                   not any(orvanta.find(name=f"App_{app}") for app in hidden)):
+            self.assertLess(time.monotonic(), deadline, f"the drawer never showed {shown} without {hidden}")
+            time.sleep(0.2)
+            orvanta.do("settle")
+
+    def test_an_app_folder_whose_path_comes_to_name_another_folder_shows_what_that_one_holds(self):
+        apps, first, second = self.folder / "apps", self.folder / "first", self.folder / "second"
+        self.entry(first / "old.desktop", "Old")
+        self.entry(second / "other.desktop", "Other")
+        apps.symlink_to(first)
+        orvanta = self.start("--headless", "--empty", "--apps", apps)
+        orvanta.do("tap 240 760", "settle")
+        self.wait_for_apps(orvanta, ["old"])
+
+        # The folder that the link leads to is removed and made again.
+        shutil.rmtree(first)
+        first.mkdir()
+        self.entry(first / "fresh.desktop", "Fresh")
+        self.wait_for_apps(orvanta, ["fresh"], ["old"])
+
+        # The link is switched to another folder, as ln -sfn does.
+        (self.folder / "apps.new").symlink_to(second)
+        (self.folder / "apps.new").rename(apps)
+        self.wait_for_apps(orvanta, ["other"], ["fresh"])
+        self.entry(second / "later.desktop", "Later")
+        self.wait_for_apps(orvanta, ["other", "later"])
+
+    @unittest.skipUnless(subprocess.run(["unshare", "-Ur", "true"], capture_output=True).returncode == 0,
+                         "no user namespace to be had")
+    def test_folders_that_cannot_be_watched_are_told_once_and_the_others_still_show_their_apps(self):
+        apps = self.folder / "apps"
+        for folder in range(100):
+            (apps / str(folder)).mkdir(parents=True)
+        # The user's watches run short in a namespace of its own, as when other programs use them up.
+        limited = ["unshare", "-Ur", "sh", "-c", 'echo 50 > /proc/sys/user/max_inotify_watches && exec "$@"', "sh"]
+        orvanta = self.start("--headless", "--empty", "--apps", apps, wrapper=limited)
+        told = "Warning: new or changed apps may be missed: "
+        orvanta.expected_errors += [told, "Warning: new or changed icons may be missed: "]
+        orvanta.do("tap 240 760", "settle")
+        self.entry(apps / "fresh.desktop", "Fresh")
+        self.wait_for_apps(orvanta, ["fresh"])
+        orvanta.do("rescan", "rescan")
+        lines = [line for line in orvanta.log().splitlines() if line.startswith(told)]
+        self.assertEqual(len(lines), 1, orvanta.log())
+        self.assertRegex(lines[0], r"\d+ folders are not watched for changes \(.*/apps/\d+, .* and \d+ more\): "
+                                   r"the user's inotify watches are used up; raise fs.inotify.max_user_watches$")
+
     def test_a_bus_that_never_answers_holds_up_neither_the_home_nor_its_apps_and_links(self):
         (self.theme / "screen.qvf").write_text(WITH_LINK)
         apps = self.folder / "apps"

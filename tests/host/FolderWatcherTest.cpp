@@ -33,16 +33,21 @@ class FolderWatcherTest : public testing::Test {
     std::function<void()> change;
     bool reports;
   };
-  void Play(std::initializer_list<Step> steps) {
+  // As the users do, the folders are watched again after each report.
+  void Play(const std::vector<std::string>& folders, std::initializer_list<Step> steps) {
+    watcher.Watch(folders);
     for (const auto& [step, change, reports] : steps) {
-      EXPECT_EQ(Reports(change, reports ? 3s : 300ms), reports) << step;
+      const bool reported = Reports(change, reports ? 3s : 300ms);
+      EXPECT_EQ(reported, reports) << step;
+      if (reported) watcher.Watch(folders);
     }
   }
 
   TemporaryFolder root;
   GLibThread glib;
   std::atomic<int> reported = 0;
-  FolderWatcher watcher{glib, FolderWatcher::Reach::kTrees, 10ms, [this] { ++reported; }};
+  FolderWatcher watcher{glib, FolderWatcher::Reach::kTrees, 10ms, [this] { ++reported; },
+                        [](const std::string& reason) { ADD_FAILURE() << reason; }};
 };
 
 // Holds the GLib thread until it is dropped, or for some seconds at most.
@@ -71,23 +76,22 @@ TEST_F(FolderWatcherTest, AFolderThatGoesTakesOnlyItsOwnTreeAlong) {
 TEST_F(FolderWatcherTest, AFolderThatIsMissingIsWatchedAsSoonAsItComesAndAgainAfterItWent) {
   const std::string named = Path("a/b/c");
   root.Write("prepared/c/d/old", "");
-  watcher.Watch({named});
-  Play({
-      {"a file beside", [&] { root.Write("beside", ""); }, false},
-      {"the first level", [&] { std::filesystem::create_directory(Path("a")); }, false},
-      {"a file in it", [&] { root.Write("a/beside", ""); }, false},
-      {"the second level", [&] { std::filesystem::create_directory(Path("a/b")); }, false},
-      {"the folder", [&] { std::filesystem::create_directory(named); }, true},
-      {"a file in the folder", [&] { root.Write("a/b/c/x", ""); }, true},
-      {"the levels removed", [&] { std::filesystem::remove_all(Path("a")); }, true},
-      {"a file beside again", [&] { root.Write("beside", "again"); }, false},
-      {"all levels at once", [&] { std::filesystem::create_directories(named + "/d"); }, true},
-      {"a file below it", [&] { root.Write("a/b/c/d/x", ""); }, true},
-      {"the folder moved away", [&] { std::filesystem::rename(named, Path("away")); }, true},
-      {"a file where it went", [&] { root.Write("away/d/y", ""); }, false},
-      {"a tree moved in", [&] { std::filesystem::rename(Path("prepared/c"), named); }, true},
-      {"a file below that", [&] { root.Write("a/b/c/d/y", ""); }, true},
-  });
+  Play({named}, {
+                    {"a file beside", [&] { root.Write("beside", ""); }, false},
+                    {"the first level", [&] { std::filesystem::create_directory(Path("a")); }, false},
+                    {"a file in it", [&] { root.Write("a/beside", ""); }, false},
+                    {"the second level", [&] { std::filesystem::create_directory(Path("a/b")); }, false},
+                    {"the folder", [&] { std::filesystem::create_directory(named); }, true},
+                    {"a file in the folder", [&] { root.Write("a/b/c/x", ""); }, true},
+                    {"the levels removed", [&] { std::filesystem::remove_all(Path("a")); }, true},
+                    {"a file beside again", [&] { root.Write("beside", "again"); }, false},
+                    {"all levels at once", [&] { std::filesystem::create_directories(named + "/d"); }, true},
+                    {"a file below it", [&] { root.Write("a/b/c/d/x", ""); }, true},
+                    {"the folder moved away", [&] { std::filesystem::rename(named, Path("away")); }, true},
+                    {"a file where it went", [&] { root.Write("away/d/y", ""); }, false},
+                    {"a tree moved in", [&] { std::filesystem::rename(Path("prepared/c"), named); }, true},
+                    {"a file below that", [&] { root.Write("a/b/c/d/y", ""); }, true},
+                });
 }
 
 // Followed as the reader follows them: a folder is watched once, by its own name where it has one, so that
@@ -105,23 +109,60 @@ TEST_F(FolderWatcherTest, LinkedFoldersAreWatchedOnceEachWhileTheyAreReached) {
   link("real", "tree/a-link");
   link("..", "tree/real/up");
   link("../outside/linked", "tree/out");
-  watcher.Watch({Path("a-tree"), Path("b-tree"), Path("tree")});
-  Play({
-      {"an entry where only a link leads", [&] { root.Write("outside/linked/a.desktop", ""); }, true},
-      {"a link made later", [&] { link("../outside/later", "tree/later"); }, true},
-      {"an entry in the folder it leads to", [&] { root.Write("outside/later/a.desktop", ""); }, true},
-      {"the loop removed", [&] { drop("tree/real/up"); }, true},
-      {"an entry where it led", [&] { root.Write("tree/a.desktop", ""); }, true},
-      {"a loop made later", [&] { link("..", "tree/real/again"); }, true},
-      {"that loop removed", [&] { drop("tree/real/again"); }, true},
-      {"an entry where that led", [&] { root.Write("tree/b.desktop", ""); }, true},
-      {"a link to a folder below removed", [&] { drop("tree/a-link"); }, true},
-      {"an entry in that folder", [&] { root.Write("tree/real/a.desktop", ""); }, true},
-      {"a link into another named folder removed", [&] { drop("a-tree/to-b"); }, true},
-      {"an entry in the folder it led to", [&] { root.Write("b-tree/x/a.desktop", ""); }, true},
-      {"the only link to a folder removed", [&] { drop("tree/out"); }, true},
-      {"an entry in the folder it led to", [&] { root.Write("outside/linked/b.desktop", ""); }, false},
-  });
+  Play({Path("a-tree"), Path("b-tree"), Path("tree")},
+       {
+           {"an entry where only a link leads", [&] { root.Write("outside/linked/a.desktop", ""); }, true},
+           {"a link made later", [&] { link("../outside/later", "tree/later"); }, true},
+           {"an entry in the folder it leads to", [&] { root.Write("outside/later/a.desktop", ""); }, true},
+           {"the loop removed", [&] { drop("tree/real/up"); }, true},
+           {"an entry where it led", [&] { root.Write("tree/a.desktop", ""); }, true},
+           {"a loop made later", [&] { link("..", "tree/real/again"); }, true},
+           {"that loop removed", [&] { drop("tree/real/again"); }, true},
+           {"an entry where that led", [&] { root.Write("tree/b.desktop", ""); }, true},
+           {"a link to a folder below removed", [&] { drop("tree/a-link"); }, true},
+           {"an entry in that folder", [&] { root.Write("tree/real/a.desktop", ""); }, true},
+           {"a link into another named folder removed", [&] { drop("a-tree/to-b"); }, true},
+           {"an entry in the folder it led to", [&] { root.Write("b-tree/x/a.desktop", ""); }, true},
+           {"the only link to a folder removed", [&] { drop("tree/out"); }, true},
+           {"an entry in the folder it led to", [&] { root.Write("outside/linked/b.desktop", ""); }, false},
+       });
+}
+
+// A path names another folder once a link on its way leads elsewhere or a folder on its way is another. Each
+// link is switched as ln -sfn does, by a new link renamed over the old one.
+TEST_F(FolderWatcherTest, APathThatComesToNameAnotherFolderHasThatOneWatched) {
+  for (const char* folder : {"target", "parent/apps", "v1/apps", "v2/apps", "tree", "t1", "t2"}) {
+    std::filesystem::create_directories(Path(folder));
+  }
+  const auto link = [&](const std::string& target, const std::string& name) {
+    std::filesystem::create_directory_symlink(target, Path(name + ".new"));
+    std::filesystem::rename(Path(name + ".new"), Path(name));
+  };
+  link("target", "linked");
+  link("v1", "current");
+  link("../t1", "tree/in");
+  Play({Path("linked"), Path("parent/apps"), Path("current/apps"), Path("tree")},
+       {
+           {"an entry where a named link leads", [&] { root.Write("target/a.desktop", ""); }, true},
+           {"the folder it leads to removed", [&] { std::filesystem::remove_all(Path("target")); }, true},
+           {"that folder made again", [&] { std::filesystem::create_directory(Path("target")); }, true},
+           {"an entry in the new one", [&] { root.Write("target/b.desktop", ""); }, true},
+           {"the parent of a named folder renamed",
+            [&] { std::filesystem::rename(Path("parent"), Path("parent-old")); }, true},
+           {"an entry where it went", [&] { root.Write("parent-old/apps/a.desktop", ""); }, false},
+           {"a new folder where it was", [&] { std::filesystem::create_directories(Path("parent/apps")); },
+            true},
+           {"an entry in the new one", [&] { root.Write("parent/apps/a.desktop", ""); }, true},
+           {"a link on the way switched", [&] { link("v2", "current"); }, true},
+           {"an entry where it led", [&] { root.Write("v1/apps/a.desktop", ""); }, false},
+           {"an entry where it leads", [&] { root.Write("v2/apps/a.desktop", ""); }, true},
+           {"a link in a tree switched", [&] { link("../t2", "tree/in"); }, true},
+           {"an entry where it led", [&] { root.Write("t1/a.desktop", ""); }, false},
+           {"an entry where it leads", [&] { root.Write("t2/a.desktop", ""); }, true},
+           {"the folder it leads to removed", [&] { std::filesystem::remove_all(Path("t2")); }, true},
+           {"that folder made again", [&] { std::filesystem::create_directory(Path("t2")); }, true},
+           {"an entry in the new one", [&] { root.Write("t2/a.desktop", ""); }, true},
+       });
 }
 
 // Events that the kernel could not keep are lost, a new folder's among them.
@@ -136,6 +177,7 @@ TEST_F(FolderWatcherTest, AfterEventsWereLostTheFoldersMadeMeanwhileAreWatched) 
     for (int file = 0; file <= kept / 2; ++file) root.Write(std::to_string(file), "");
     std::filesystem::create_directories(Path("later/deeper"));
   }));
+  watcher.Watch({root.path()});
   EXPECT_TRUE(Reports([&] { root.Write("later/deeper/x", ""); }));
 }
 
@@ -144,7 +186,8 @@ TEST_F(FolderWatcherTest, StartsWatchesAndStopsWithoutWaitingForTheGLibThread) {
   {
     const Hold hold(glib);
     watcher.Watch({Path("later")});
-    FolderWatcher other(glib, FolderWatcher::Reach::kFolders, 10ms, [] {});
+    FolderWatcher other(
+        glib, FolderWatcher::Reach::kFolders, 10ms, [] {}, [](const std::string&) {});
     other.Watch({root.path()});
   }
   EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
