@@ -439,9 +439,9 @@ TEST_F(AppsTest, NoticesChangesButKeepsTheItemsOfAnAppThatWasMissingAtTheStart) 
   EXPECT_THAT(Refs(Store::kDock), ElementsAre("absent", "renamed"));
 }
 
-// Older versions named an entry in a subfolder by its file name alone, and showed the first of two such in
-// the order of their paths.
-// A store as the first version wrote it, which named every entry by its file name alone.
+// A store as the first version wrote it, which named every entry by its file name alone, and gave each name
+// to the first entry of that name in the order of their paths. Written out here, since the schema of today
+// may change and that store may not.
 void WriteFirstVersionStore(const std::string& file, const std::vector<std::string>& statements) {
   SQLite::Database db(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
   db.exec(R"(
