@@ -19,6 +19,8 @@ void DragSource::Begin(const LayerRef& source, const LayerRef& item, float x, fl
   HomeAppUtil::PlayDragStartEffect(item);
 }
 
+bool DragSource::CanPickUp(const LayerRef& item) { return !item.GetEngine().GetDraggingObject(); }
+
 void DragSource::PickUp(const LayerRef& item, const LayerRef& dragged, float x, float y) {
   const Vec2 place = dragged.GetWorldPosition();
   EventsOf(item).OnHomeItemBeginDrag.BroadcastEvent(item, item, x, y);
