@@ -205,6 +205,21 @@ TEST_F(DockbarTest, ItTakesReordersAndGivesItems) {
   EXPECT_THAT(StartedApps(), IsEmpty());
 }
 
+TEST_F(DockbarTest, ALongPressThatGoesOnToAnotherItemMovesOnlyTheFirst) {
+  StartOpen({"Phone", "Music"});
+  const LayerRef other = Item(1);
+  Hold(Row(0));
+  other.Send(ON_LONG_PRESS);
+  MoveTo(Above(2), 150);
+  Up();
+  Settle();
+  EXPECT_THAT(Docked(), ElementsAre("Music", "Phone"));
+  for (const LayerRef& item : {Item(0), Item(1)}) {
+    EXPECT_FALSE(item.Find<HomeAppUtil::SavedDragScale>()) << item.GetName();
+    EXPECT_FALSE(item.IsSelected()) << item.GetName();
+  }
+}
+
 TEST_F(DockbarTest, AnItemThatIsRefusedReturnsToItsRow) {
   for (int cell = 0; cell < 16; ++cell) PutOnDesk(1, cell % 4 + 1, cell / 4 + 1, ITEM_APP, APP_ID_MESSAGE);
   StartOpen({"Phone", "Music"});
