@@ -19,7 +19,10 @@ void DragSource::Begin(const LayerRef& source, const LayerRef& item, float x, fl
   HomeAppUtil::PlayDragStartEffect(item);
 }
 
-bool DragSource::CanPickUp(const LayerRef& item) { return !item.GetEngine().GetDraggingObject(); }
+bool DragSource::CanPickUp(const LayerRef& item) {
+  const Engine& engine = item.GetEngine();
+  return engine.IsTouching() && !engine.GetDraggingObject();
+}
 
 void DragSource::PickUp(const LayerRef& item, const LayerRef& dragged, float x, float y) {
   const Vec2 place = dragged.GetWorldPosition();

@@ -207,17 +207,25 @@ TEST_F(DockbarTest, ItTakesReordersAndGivesItems) {
 
 TEST_F(DockbarTest, ALongPressThatGoesOnToAnotherItemMovesOnlyTheFirst) {
   StartOpen({"Phone", "Music"});
-  const LayerRef other = Item(1);
+  const auto expectAtRest = [&](const Names& docked) {
+    Settle();
+    EXPECT_EQ(Docked(), docked);
+    for (const LayerRef& item : {Item(0), Item(1)}) {
+      EXPECT_FALSE(item.Find<HomeAppUtil::SavedDragScale>()) << item.GetName();
+      EXPECT_FALSE(item.IsSelected()) << item.GetName();
+    }
+  };
   Hold(Row(0));
-  other.Send(ON_LONG_PRESS);
+  Item(1).Send(ON_LONG_PRESS);
   MoveTo(Above(2), 150);
   Up();
-  Settle();
-  EXPECT_THAT(Docked(), ElementsAre("Music", "Phone"));
-  for (const LayerRef& item : {Item(0), Item(1)}) {
-    EXPECT_FALSE(item.Find<HomeAppUtil::SavedDragScale>()) << item.GetName();
-    EXPECT_FALSE(item.IsSelected()) << item.GetName();
-  }
+  expectAtRest({"Music", "Phone"});
+
+  // As when a receiver before it has ended the touch.
+  Hold(Row(0));
+  engine.CancelTouch();
+  Item(1).Send(ON_LONG_PRESS);
+  expectAtRest({"Music", "Phone"});
 }
 
 TEST_F(DockbarTest, AnItemThatIsRefusedReturnsToItsRow) {
