@@ -19,6 +19,11 @@ void DragSource::Begin(const LayerRef& source, const LayerRef& item, float x, fl
   HomeAppUtil::PlayDragStartEffect(item);
 }
 
+bool DragSource::CanPickUp(const LayerRef& item) {
+  const Engine& engine = item.GetEngine();
+  return engine.IsTouching() && !engine.GetDraggingObject();
+}
+
 void DragSource::PickUp(const LayerRef& item, const LayerRef& dragged, float x, float y) {
   const Vec2 place = dragged.GetWorldPosition();
   EventsOf(item).OnHomeItemBeginDrag.BroadcastEvent(item, item, x, y);

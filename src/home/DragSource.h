@@ -17,6 +17,9 @@ class DragSource {
  public:
   // Tells the home that the drag begins, and plays the drag-start effect.
   static void Begin(const LayerRef& source, const LayerRef& item, float x, float y);
+  // Whether a long press may pick up an item: it goes on to the items beneath one that it has picked up,
+  // and past a receiver that ended the touch, and those items stay where they are.
+  static bool CanPickUp(const LayerRef& item);
   // The start for a container that may slide away on the news, from the item's long press: tells the home
   // (with the item as the source), puts `dragged` (the item or a copy of it) back where it stood on the
   // screen, hands it the touch, undoes its tint and plays the effect.

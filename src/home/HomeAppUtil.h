@@ -45,6 +45,8 @@ inline void UndoTint(const LayerRef& layer) { RestoreColor(layer); }
 struct SavedDragScale {
   Vec3 scale;
 };
+// Nothing for an item that the engine does not drag: only the end of the engine's drag, however it comes,
+// reaches the container that plays the end effect.
 void PlayDragStartEffect(const LayerRef& item);
 // Nothing for an item that did not have the start effect.
 void PlayDragEndEffect(const LayerRef& item);

@@ -42,7 +42,7 @@ void PlayScaling(const LayerRef& layer, std::string name, Vec3 from, Vec3 to, fl
 }  // namespace
 
 void PlayDragStartEffect(const LayerRef& item) {
-  if (!item) return;
+  if (!item || item.GetEngine().GetDraggingObject() != item) return;
   const Vec3 scale = item.Attach(SavedDragScale{item.GetScale()}).scale;
   MakeEffect(item, "_DRAG_START_EFFECT", Animated::kScale, {2, kDragSeconds},
              {{0, scale}, {0.7f, kOvershootScale}, {1.1f, kLiftedScale}})

@@ -145,6 +145,7 @@ void Dockbar::OnItemClick(const LayerRef& item) {
 }
 
 void Dockbar::OnItemLongPress(const LayerRef& item, float x, float y) {
+  if (!DragSource::CanPickUp(item)) return HomeAppUtil::UndoTint(item);
   DragSource::AllowItemDrag(item.GetParent(), true);
   item.SetScale(kLiftScale);
   item.SetSelect(true);

@@ -51,6 +51,7 @@ void Launcher::OnItemLongPress(const LayerRef& item, float x, float y) {
   if (inTransition_ || !IsShown()) return;
   // Among pages, the press has also tinted any icon that was gliding beneath this one.
   HomeAppUtil::RestoreColor(Controller ? LayerRef(Controller) : item);
+  if (!DragSource::CanPickUp(item)) return;
   if (Mode == MODE_NORMAL) return DragCopy(item, x, y);
   if (CanMoveIcon()) return DragIcon(item);
   GetHost().Android_RequestToast(MSG_CANNOT_MOVE_ICON);

@@ -205,6 +205,29 @@ TEST_F(DockbarTest, ItTakesReordersAndGivesItems) {
   EXPECT_THAT(StartedApps(), IsEmpty());
 }
 
+TEST_F(DockbarTest, ALongPressThatGoesOnToAnotherItemMovesOnlyTheFirst) {
+  StartOpen({"Phone", "Music"});
+  const auto expectAtRest = [&](const Names& docked) {
+    Settle();
+    EXPECT_EQ(Docked(), docked);
+    for (const LayerRef& item : {Item(0), Item(1)}) {
+      EXPECT_FALSE(item.Find<HomeAppUtil::SavedDragScale>()) << item.GetName();
+      EXPECT_FALSE(item.IsSelected()) << item.GetName();
+    }
+  };
+  Hold(Row(0));
+  Item(1).Send(ON_LONG_PRESS);
+  MoveTo(Above(2), 150);
+  Up();
+  expectAtRest({"Music", "Phone"});
+
+  // As when a receiver before it has ended the touch.
+  Hold(Row(0));
+  engine.CancelTouch();
+  Item(1).Send(ON_LONG_PRESS);
+  expectAtRest({"Music", "Phone"});
+}
+
 TEST_F(DockbarTest, AnItemThatIsRefusedReturnsToItsRow) {
   for (int cell = 0; cell < 16; ++cell) PutOnDesk(1, cell % 4 + 1, cell / 4 + 1, ITEM_APP, APP_ID_MESSAGE);
   StartOpen({"Phone", "Music"});

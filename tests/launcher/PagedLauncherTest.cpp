@@ -1,4 +1,5 @@
 #include "LauncherFixture.h"
+#include "home/HomeAppUtil.h"
 #include "launcher/DockMenu.h"
 #include "launcher/LauncherController.h"
 #include "toolkit/ScreenIndicator.h"
@@ -309,6 +310,42 @@ TEST_F(PagedLauncherTest, WhateverInterruptsAMovePutsTheIconDownAndLosesNone) {
     DropAt(Place(10));
     EXPECT_EQ(ShownApps(), expected);
     EXPECT_EQ(PositionOf(expected[1]), 2);
+  }
+}
+
+// A long press goes on to the icons beneath the one that it picks up, as from a page that rests in a
+// transition's slot; only the moved icon is lifted, and whatever ends its move puts it down.
+TEST_F(PagedLauncherTest, NoIconStaysLiftedWhateverEndsAMove) {
+  const std::pair<std::string, std::function<void()>> endings[] = {
+      {"the finger, after dwelling at both edges",
+       [&] {
+         DwellAt(kRightEdge);
+         DwellAt(kLeftEdge);
+         DropAt(Place(3));
+         Hold(Place(2));
+       }},
+      {"a command", [&] { Command(OPTIONMENU_COMMAND_LAUNCHER_SORTBYNAME); }},
+      {"a theme", [&] { host().settings.ApplyTheme("paged"); }},
+      {"a store change", [&] { Install("Zebra"); }},
+      {"a widget added", [&] { host().additions.AddWidget(WIDGET_ID_CLOCK); }},
+  };
+  for (const auto& [ending, end] : endings) {
+    Reopen();
+    StartEditing();
+    const LayerRef moved = Icon("Alarm"), beneath = Icon("Books");
+    Hold(CenterOf(moved));
+    ASSERT_EQ(engine.GetDraggingObject(), moved);
+    beneath.Send(ON_LONG_PRESS);
+    end();
+    Up();
+    Settle();
+    EXPECT_FALSE(engine.GetDraggingObject()) << ending;
+    for (const LayerRef& page : controller()->GetLayers()) {
+      for (const LayerRef& icon : page.FindLayer("ItemsListForm").GetLayers()) {
+        EXPECT_FALSE(icon.Find<HomeAppUtil::SavedDragScale>()) << icon.GetName() << " after " << ending;
+        EXPECT_FALSE(icon.IsSelected()) << icon.GetName() << " after " << ending;
+      }
+    }
   }
 }
 

@@ -110,6 +110,23 @@ TEST_F(FindingsTest, AnIconBeneathTheOneThatIsPickedUpLosesItsTint) {
   ExpectAllAtRest();
 }
 
+TEST_F(FindingsTest, ALongPressOnTwoIconsOfTheLauncherLiftsOnlyTheOneThatIsMoved) {
+  StartHome("paged");
+  Tap(CenterOf(Find("ModeIconLayer")));
+  Settle();
+  for (int command : {OPTIONMENU_COMMAND_LAUNCHER_SORTBYPOSITION, OPTIONMENU_COMMAND_LAUNCHER_UNINSTALL}) {
+    host().menus.SendCommand(command);
+    Settle();
+  }
+  const LayerRef alarm = Find("App_org.orvanta.alarm");
+  Hold(CenterOf(alarm));
+  ASSERT_EQ(engine.GetDraggingObject(), alarm);
+  // As when the long press goes on to an icon beneath, from a page that rests in a transition's slot.
+  Find("App_org.orvanta.books").Send(ON_LONG_PRESS);
+  Up();
+  ExpectAllAtRest();
+}
+
 TEST_F(FindingsTest, ALongPressOnTwoEntriesOfTheTextDeskPicksUpOne) {
   for (const char* widget : {WIDGET_ID_CLOCK, WIDGET_ID_SEARCH})
     profile().items.Append(Store::kExtra, TextDesk::CONTAINER_TEXT_DESK, ITEM_EXT_WIDGET, widget);
