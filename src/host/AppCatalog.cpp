@@ -58,7 +58,7 @@ AppCatalog::AppCatalog(std::vector<std::string> folders, bool withSamples)
 AppScan AppCatalog::Scan(const AppCatalog::Sources& sources, bool withSessionBus,
                          std::vector<std::string> uninstalledSamples) {
   AppScan scan;
-  scan.apps = ReadDesktopEntries(sources.folders, withSessionBus, &scan.passedOver);
+  scan.apps = ReadDesktopEntries(sources.folders, withSessionBus, &scan.leftOut);
   PutInNameOrder(scan);
   IndexByID(scan.apps, scan.places);
   std::vector<std::pair<std::pair<std::string, std::string>, App>> samples;

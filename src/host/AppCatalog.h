@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/App.h"
+#include "host/DesktopEntries.h"
 
 namespace orvanta {
 
@@ -24,8 +25,8 @@ struct AppScan {
   std::unordered_map<std::string, std::size_t> places;
   // Those left out.
   std::vector<std::string> uninstalledSamples;
-  // For the log: the entry files that were passed over, and why.
-  std::vector<std::pair<std::string, std::string>> passedOver;
+  // For the log.
+  EntriesLeftOut leftOut;
 };
 
 // The apps that are installed now.
