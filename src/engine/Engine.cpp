@@ -98,9 +98,9 @@ bool Engine::IsAsleep() const { return world_->IsAsleep(); }
 std::optional<double> Engine::NextWakeTime() const { return world_->NextWakeTime(); }
 void Engine::RequestRedraw() { world_->RequestRedraw(); }
 
+// With thousands of apps a refresh follows every reading of their folders, which mostly changes nothing.
 void Engine::RefreshIcons() {
-  world_->textures.RefreshIcons();
-  world_->RequestRedraw();
+  if (world_->textures.RefreshIcons()) world_->RequestRedraw();
 }
 void Engine::Wake() { world_->Wake(); }
 

@@ -92,7 +92,7 @@ class Engine {
   std::optional<double> NextWakeTime() const;
   void RequestRedraw();
   // The files behind system icons may have changed: every icon in use finds and measures its file again, and
-  // one whose file was written anew is decoded anew.
+  // one whose file was written anew is decoded anew. Drawn again only if an icon changed.
   void RefreshIcons();
   // Runs frames again without drawing; for whatever reaches the application from outside the engine.
   void Wake();

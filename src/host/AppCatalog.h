@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "host/App.h"
+#include "host/DesktopEntries.h"
 
 namespace orvanta {
 
@@ -15,17 +17,25 @@ struct AppChanges {
   std::vector<App> changed;
 };
 
-// What a reading of the app folders found, in name order, with the samples, made on any thread.
-struct AppScan {
+// The apps listed, in name order. Never changed once made, so that a scan on another thread can compare
+// against the list that the engine's thread shows.
+struct AppList {
   std::vector<App> apps;
-  // Each entry's place in the name order, while the samples are merged in.
-  std::vector<std::pair<std::string, std::string>> keys;
-  // By ID, the index in apps: made here rather than on the engine's thread.
+  // By ID, the index in apps: the launcher asks several times for each of thousands of apps.
   std::unordered_map<std::string, std::size_t> places;
+};
+
+// What a reading of the app folders found, with the samples, made on any thread, and how it differs from
+// the list that it was compared against: with thousands of apps both take milliseconds that the engine's
+// thread need not spend.
+struct AppScan {
+  std::shared_ptr<AppList> list = std::make_shared<AppList>();
+  std::shared_ptr<const AppList> base;
+  AppChanges changes;
   // Those left out.
   std::vector<std::string> uninstalledSamples;
-  // For the log: the entry files that were passed over, and why.
-  std::vector<std::pair<std::string, std::string>> passedOver;
+  // For the log.
+  EntriesLeftOut leftOut;
 };
 
 // The apps that are installed now.
@@ -39,18 +49,21 @@ class AppCatalog {
 
   AppCatalog(std::vector<std::string> folders, bool withSamples);
 
-  // Reads the folders and adds the samples that were not uninstalled; safe on any thread. Without a session
-  // bus the entries that only the bus can start are left out.
+  // Reads the folders and adds the samples that were not uninstalled, and compares the result with `base`;
+  // safe on any thread. Without a session bus the entries that only the bus can start are left out.
   static AppScan Scan(const Sources& sources, bool withSessionBus,
-                      std::vector<std::string> uninstalledSamples);
-  // Lists what the scan found and answers how the list differs from before. Nothing is read: with thousands
-  // of apps this takes a few milliseconds.
-  AppChanges Apply(AppScan scan, const std::vector<std::string>& uninstalledSamples);
+                      std::vector<std::string> uninstalledSamples, std::shared_ptr<const AppList> base);
+  // What a scan compares against.
+  std::shared_ptr<const AppList> Shown() const { return listed_; }
+  // Lists what the scan found and answers how the list differs from before. This only swaps lists, unless
+  // the list changed since the scan took it or a sample was uninstalled meanwhile, when it compares them
+  // anew. The scan is left with the list that went, for the caller to free where that holds no frame.
+  AppChanges Apply(AppScan& scan, const std::vector<std::string>& uninstalledSamples);
   // Leaves out the samples that have been uninstalled since.
   AppChanges Forget(const std::vector<std::string>& uninstalledSamples);
 
   // What a launcher shows, in name order.
-  const std::vector<App>& Listed() const { return listed_; }
+  const std::vector<App>& Listed() const { return listed_->apps; }
   // Listed or not; null when there is no such app. Valid until the next scan.
   const App* Find(const std::string& id) const;
   bool IsUninstallable(const std::string& id) const;
@@ -59,14 +72,10 @@ class AppCatalog {
   const std::vector<std::string>& Folders() const { return sources_.folders; }
 
  private:
-  // `places` are the apps' indexes by ID.
-  AppChanges Take(std::vector<App> apps, std::unordered_map<std::string, std::size_t> places);
   const App* FindListed(const std::string& id) const;
 
   Sources sources_;
-  std::vector<App> listed_;
-  // By ID, the index in listed_: the launcher asks several times for each of thousands of apps.
-  std::unordered_map<std::string, std::size_t> places_;
+  std::shared_ptr<const AppList> listed_ = std::make_shared<const AppList>();
   std::vector<App> unlisted_;
 };
 

@@ -11,6 +11,7 @@
 #include "home/HomeAppConst.h"
 #include "home/HomeAppUtil.h"
 #include "host/DesktopEntries.h"
+#include "host/LinkedFolderWalk.h"
 #include "host/SampleApps.h"
 
 namespace orvanta {
@@ -244,25 +245,28 @@ void Apps::Rescan() {
 }
 
 // The folders are watched before they are read, so that nothing written meanwhile is missed; a folder below
-// that lacks its watch gets one. Both walk trees, which is kept off the engine's thread.
+// that lacks its watch gets one. Both walk trees, and the result is compared with the list shown, which is
+// all kept off the engine's thread. The watches are added through a handle of the thread's own, so that
+// quitting waits behind no walk.
 void Apps::StartScan() {
   const bool withSessionBus = SessionBusRuns();
-  scans_.Run([this, sources = catalog_.ScanSources(), withSessionBus,
-              uninstalled = context_.profile.UninstalledSamples()](const WorkThreads::Deliver& deliver) {
-    if (!deliver([&] {
-          if (watcher_) watcher_->Watch(sources.folders);
-        }))
-      return;
-    auto scan = std::make_unique<AppScan>(AppCatalog::Scan(sources, withSessionBus, uninstalled));
-    deliver([&] {
-      {
-        const std::lock_guard lock(foundLock_);
-        found_ = std::move(scan);
-      }
-      foundReady_.notify_all();
-      context_.mailbox.Post([this] { TakeScan(); });
-    });
-  });
+  std::optional<FolderWatcher::Handle> watcher;
+  if (watcher_) watcher = watcher_->Share();
+  scans_.Run(
+      [this, sources = catalog_.ScanSources(), withSessionBus, watcher, base = catalog_.Shown(),
+       uninstalled = context_.profile.UninstalledSamples()](const WorkThreads::Deliver& deliver) mutable {
+        if (watcher) watcher->Watch(sources.folders);
+        auto scan = std::make_unique<AppScan>(
+            AppCatalog::Scan(sources, withSessionBus, std::move(uninstalled), std::move(base)));
+        deliver([&] {
+          {
+            const std::lock_guard lock(foundLock_);
+            found_ = std::move(scan);
+          }
+          foundReady_.notify_all();
+          context_.mailbox.Post([this] { TakeScan(); });
+        });
+      });
 }
 
 void Apps::AwaitScan(std::chrono::milliseconds limit) {
@@ -286,12 +290,26 @@ void Apps::TakeScan() {
 
 void Apps::Apply(std::unique_ptr<AppScan> scan) {
   // Told once, and again only when the reason changes.
-  for (const auto& [file, fault] : scan->passedOver) {
+  for (const auto& [file, fault] : scan->leftOut.passedOver) {
     if (std::exchange(toldPassedOver_[file], fault) == fault) continue;
     context_.engine.GetLog().Print(
         Format("Warning: the desktop entry %s is passed over: %s", file.c_str(), fault.c_str()));
   }
-  Tell(catalog_.Apply(std::move(*scan), context_.profile.UninstalledSamples()));
+  std::set<std::string> crowded(scan->leftOut.crowded.begin(), scan->leftOut.crowded.end());
+  for (const std::string& folder : crowded) {
+    if (toldCrowded_.contains(folder)) continue;
+    context_.engine.GetLog().Print(
+        Format("Warning: the app folder %s holds more than %zu folders below it; those beyond them are "
+               "neither read nor watched",
+               folder.c_str(), LinkedFolderWalk::kMostFolders));
+  }
+  toldCrowded_ = std::move(crowded);
+  const AppChanges changes = catalog_.Apply(*scan, context_.profile.UninstalledSamples());
+  // The list that went, of thousands of apps perhaps, is freed where that holds no frame.
+  scans_.Run([gone = std::shared_ptr<AppScan>(std::move(scan))](const WorkThreads::Deliver&) mutable {
+    gone.reset();
+  });
+  Tell(changes);
   scanning_ = false;
   if (std::exchange(scanAgain_, false)) Rescan();
 }

@@ -27,8 +27,13 @@ namespace orvanta {
 class Apps {
  public:
   Apps(HostContext& context, AppCatalog catalog);
-  // Nothing reports once this begins.
-  ~Apps() { glib_.Stop(); }
+  // Nothing reports once this begins. The watchers go first, so that a walk under way on a scan's thread,
+  // which the GLib thread may wait behind, stops.
+  ~Apps() {
+    watcher_.reset();
+    iconWatcher_.reset();
+    glib_.Stop();
+  }
 
   const AppCatalog& Catalog() const { return catalog_; }
   // Null when the app is not installed.
@@ -109,6 +114,8 @@ class Apps {
   std::optional<FolderWatcher> watcher_;
   // Of the entry files that were passed over, why, as the log said last.
   std::unordered_map<std::string, std::string> toldPassedOver_;
+  // The folders that hold more folders than are read, as the log said last.
+  std::set<std::string> toldCrowded_;
   bool started_ = false;
   bool scanning_ = false;
   bool scanAgain_ = false;

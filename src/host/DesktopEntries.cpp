@@ -1,6 +1,5 @@
 #include "host/DesktopEntries.h"
 
-
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -34,8 +33,8 @@ std::string IdOf(fs::path below) {
   return id;
 }
 
-// In the order of their paths.
-std::vector<EntryFile> EntryFilesIn(const std::string& folder) {
+// In the order of their paths. `crowded` hears whether folders below were left out.
+std::vector<EntryFile> EntryFilesIn(const std::string& folder, bool* crowded = nullptr) {
   std::vector<EntryFile> found;
   LinkedFolderWalk walk(nullptr, [&](const LinkedFolderWalk::Folder& at, const fs::directory_entry& entry) {
     const fs::path path = at.below / entry.path().filename();
@@ -43,7 +42,8 @@ std::vector<EntryFile> EntryFilesIn(const std::string& folder) {
     if (path.extension() == ".desktop" && entry.is_regular_file(unreadable))
       found.push_back({entry.path(), IdOf(path), at.throughLink});
   });
-  walk.Walk(folder);
+  const bool whole = walk.Walk(folder);
+  if (crowded) *crowded = !whole;
   std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.file < b.file; });
   return found;
 }
@@ -54,11 +54,10 @@ bool IsBusActivatable(const DesktopEntry& entry, const std::string& id) {
 }
 
 std::optional<App> ReadEntry(const DesktopEntryReader& reader, const std::string& id, const fs::path& file,
-                             bool withSessionBus,
-                             std::vector<std::pair<std::string, std::string>>* passedOver) {
+                             bool withSessionBus, EntriesLeftOut* leftOut) {
   std::string fault;
   const std::optional<DesktopEntry> entry = reader.Read(file, &fault);
-  if (!fault.empty() && passedOver) passedOver->emplace_back(file, fault);
+  if (!fault.empty() && leftOut) leftOut->passedOver.emplace_back(file, fault);
   if (!entry || entry->hidden || entry->noDisplay || !entry->showsHere) return std::nullopt;
   App app{.id = id,
           .name = OneLine(entry->name),
@@ -86,18 +85,20 @@ std::string UsersProfileFolder() { return DataFolders("orvanta").front(); }
 std::vector<std::string> SystemAppFolders() { return DataFolders("applications"); }
 
 std::vector<App> ReadDesktopEntries(const std::vector<std::string>& folders, bool withSessionBus,
-                                    std::vector<std::pair<std::string, std::string>>* passedOver) {
+                                    EntriesLeftOut* leftOut) {
   const DesktopEntryReader reader;
   std::vector<App> apps;
   std::set<std::string> seen;
   for (const std::string& folder : folders) {
-    const std::vector<EntryFile> entries = EntryFilesIn(folder);
+    bool crowded = false;
+    const std::vector<EntryFile> entries = EntryFilesIn(folder, &crowded);
+    if (crowded && leftOut) leftOut->crowded.push_back(folder);
     const auto take = [&](bool direct) {
       for (std::size_t i = 0; i < entries.size(); ++i) {
         const EntryFile& entry = entries[i];
         if (entry.IsDirect() != direct || entry.id != OneLine(entry.id) || !seen.insert(entry.id).second)
           continue;
-        std::optional<App> app = ReadEntry(reader, entry.id, entry.file, withSessionBus, passedOver);
+        std::optional<App> app = ReadEntry(reader, entry.id, entry.file, withSessionBus, leftOut);
         if (!app) continue;
         apps.push_back(std::move(*app));
       }

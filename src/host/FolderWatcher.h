@@ -24,11 +24,27 @@ class FolderWatcher {
  public:
   enum class Reach { kFolders, kTrees };
 
+ private:
+  struct State;
+
+ public:
+  // Watches for a thread that may outlive the watcher: once the watcher is gone Watch does nothing, and one
+  // under way when it goes ends at its next folder, with nothing freed under it.
+  class Handle {
+   public:
+    void Watch(const std::vector<std::string>& folders) const;
+
+   private:
+    friend class FolderWatcher;
+    explicit Handle(std::shared_ptr<State> state) : state_(std::move(state)) {}
+    std::shared_ptr<State> state_;
+  };
+
   // `onUnwatched` hears, on the thread that finds it, why some folders cannot be watched: once for each
   // reason, and again only once that reason had gone.
   FolderWatcher(GLibThread& glib, Reach reach, std::chrono::milliseconds quietTime,
                 std::function<void()> onChanged, std::function<void(const std::string&)> onUnwatched);
-  // Nothing reports once this returns.
+  // Nothing reports once this returns. It waits for no walk: a Watch under way on another thread stops.
   ~FolderWatcher();
   FolderWatcher(const FolderWatcher&) = delete;
   FolderWatcher& operator=(const FolderWatcher&) = delete;
@@ -40,17 +56,17 @@ class FolderWatcher {
   // came, or all of them after the kernel lost events) is left to this call. The GLib thread handles events
   // under the lock that this holds while it walks, but lists no folder there: so a caller waits on it at most
   // while it looks up a few paths, never behind a walk; the GLib thread may wait behind the caller's.
-  void Watch(const std::vector<std::string>& folders);
+  void Watch(const std::vector<std::string>& folders) { Share().Watch(folders); }
+  Handle Share() const { return Handle(state_); }
 
  private:
-  struct State;
   struct SourceUnref {
     void operator()(GSource* source) const;
   };
-  // The source owns the state, so that an event being handled when the watcher goes keeps it until it is
-  // done.
+  // The source shares the state, so that an event being handled when the watcher goes keeps it until it is
+  // done; so does each handle.
   std::unique_ptr<GSource, SourceUnref> source_;
-  State* state_;
+  std::shared_ptr<State> state_;
 };
 
 }  // namespace orvanta

@@ -82,7 +82,9 @@ std::string Describe(int error, const std::vector<std::string>& folders) {
 
 }  // namespace
 
-FolderWatches::FolderWatches(bool trees) : trees_(trees) { Open(); }
+FolderWatches::FolderWatches(bool trees, std::stop_token stop) : trees_(trees), stop_(std::move(stop)) {
+  Open();
+}
 
 void FolderWatches::Open() {
   if (inotify_.Get() >= 0) return;
@@ -219,8 +221,14 @@ void FolderWatches::Watch(const std::vector<std::string>& folders) {
         [&](const LinkedFolderWalk::Folder&, const fs::directory_entry& entry) {
           std::error_code error;
           if (entry.is_symlink(error) && !fs::exists(entry.status(error))) links.push_back(entry.path());
-        });
+        },
+        stop_);
     for (const std::string& folder : named) walk.Walk(folder);
+    // What is left serves no one.
+    if (stop_.stop_requested()) {
+      walking_ = false;
+      return;
+    }
   } else {
     // What its route names, which was looked at after the route was watched: a watch on that needs nothing.
     for (const Route& route : routes_) {

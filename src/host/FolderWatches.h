@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <stop_token>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -40,8 +41,9 @@ namespace orvanta {
 // are kept with the reason (`unwatched_`), to be told once for each reason until none is left for it.
 class FolderWatches {
  public:
-  // With `trees`, the folders below the named ones are watched too.
-  explicit FolderWatches(bool trees);
+  // With `trees`, the folders below the named ones are watched too, as far as LinkedFolderWalk takes them.
+  // Once `stop` is asked, a walk under way ends at its next folder.
+  explicit FolderWatches(bool trees, std::stop_token stop = {});
 
   // To wait on for events; below 0 while the kernel gives none.
   int Descriptor() const { return inotify_.Get(); }
@@ -97,6 +99,7 @@ class FolderWatches {
   bool OnEvent(const inotify_event& event);
 
   bool trees_;
+  std::stop_token stop_;
   FileDescriptor inotify_;
   int openError_ = 0;
   std::unordered_map<int, Watched> watches_;

@@ -91,6 +91,8 @@ TEST_F(SceneTest, ARefreshGivesAnIconWrittenAnewANewImageAndKeepsTheOthers) {
   const std::vector<const ImageFile*> before = images();
   ASSERT_EQ(before.size(), 4u);
   EXPECT_EQ(TakeLog("cannot use image \"gone.icn\": no such file"), 1);
+  engine.RefreshIcons();
+  EXPECT_FALSE(engine.NeedsRedraw());
 
   // As an upgrade writes it: a new file in the old one's place. A theme's own picture is not looked at again,
   // and an icon that is still missing is not logged again.
@@ -99,6 +101,7 @@ TEST_F(SceneTest, ARefreshGivesAnIconWrittenAnewANewImageAndKeepsTheOthers) {
   files.Write("art.png", PngOfSize(32));
   EXPECT_EQ(Find("a").GetTextureWidth(), 8);
   engine.RefreshIcons();
+  EXPECT_TRUE(engine.NeedsRedraw());
   EXPECT_EQ(Find("a").GetTextureWidth(), 16);
   EXPECT_EQ(Find("b").GetTextureWidth(), 16);
   EXPECT_EQ(Find("d").GetTextureWidth(), 2);

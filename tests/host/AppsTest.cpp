@@ -16,6 +16,7 @@
 #include "engine/Paths.h"
 #include "host/DesktopEntries.h"
 #include "host/FileDescriptor.h"
+#include "host/LinkedFolderWalk.h"
 #include "host/SampleApps.h"
 
 namespace orvanta {
@@ -110,6 +111,38 @@ TEST(DesktopEntries, AnIDIsThePathBelowTheFolderAndLinkedFoldersAreReadOnce) {
     std::sort(seen.begin(), seen.end());
     EXPECT_EQ(seen, listed) << tree.front();
   }
+}
+
+// As with a link to "/" among the apps: below each folder a walk takes so many folders and no more, the
+// folder itself among them, and one line in the log says so until the folder holds fewer.
+TEST_F(AppsTest, AFolderWithMoreFoldersThanAWalkTakesIsReadAsFarAsItGoes) {
+  WriteEntry("top", "Name=Top\nExec=true");
+  WriteEntry("d0000/first", "Name=First\nExec=true");
+  for (std::size_t i = 1; i < LinkedFolderWalk::kMostFolders; ++i)
+    std::filesystem::create_directory(files.path() + "/apps/" + Format("d%04zu", i));
+  const std::string last = Format("d%04zu", LinkedFolderWalk::kMostFolders - 1);
+  WriteEntry(last + "/last", "Name=Last\nExec=true");
+  files.Write("other/deep/more/own.desktop", "[Desktop Entry]\nType=Application\nName=Own\nExec=true\n");
+  options.appFolders = {files.path() + "/apps", files.path() + "/other"};
+  options.sampleApps = false;
+  const std::string told = "Warning: the app folder " + files.path() + "/apps holds more than " +
+                           std::to_string(LinkedFolderWalk::kMostFolders) + " folders below it";
+  const std::string cut = "3\td0000-first\tFirst\tdeep-more-own\tOwn\ttop\tTop";
+  Reopen();
+  StartBareHome();
+  EXPECT_EQ(host().Android_GetAppList(), cut);
+  EXPECT_EQ(TakeLog(told), 1);
+  Rescan();
+  EXPECT_EQ(TakeLog(told), 0);
+
+  std::filesystem::remove(files.path() + "/apps/d0001");
+  Rescan();
+  EXPECT_EQ(host().Android_GetAppList(),
+            "4\td0000-first\tFirst\t" + last + "-last\tLast\tdeep-more-own\tOwn\ttop\tTop");
+  std::filesystem::create_directory(files.path() + "/apps/d0001");
+  Rescan();
+  EXPECT_EQ(host().Android_GetAppList(), cut);
+  EXPECT_EQ(TakeLog(told), 1);
 }
 
 TEST_F(AppsTest, StartsAProgramWithoutAShellAndCountsItWhileItRuns) {

@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <optional>
 #include <thread>
 
 #include "EngineFixture.h"
+#include "host/LinkedFolderWalk.h"
 
 namespace orvanta {
 namespace {
@@ -126,6 +128,45 @@ TEST_F(FolderWatcherTest, LinkedFoldersAreWatchedOnceEachWhileTheyAreReached) {
            {"the only link to a folder removed", [&] { drop("tree/out"); }, true},
            {"an entry in the folder it led to", [&] { root.Write("outside/linked/b.desktop", ""); }, false},
        });
+}
+
+// Below each named folder a walk takes so many folders and no more; the others are not watched.
+TEST_F(FolderWatcherTest, FoldersBeyondTheWalksLimitAreNotWatched) {
+  for (std::size_t i = 0; i < LinkedFolderWalk::kMostFolders; ++i)
+    std::filesystem::create_directories(Path("tree/" + std::to_string(i + 10000)));
+  std::filesystem::create_directories(Path("other/deep"));
+  const std::string last = "tree/" + std::to_string(LinkedFolderWalk::kMostFolders - 1 + 10000);
+  Play({Path("tree"), Path("other")},
+       {
+           {"an entry in the first folder below", [&] { root.Write("tree/10000/a.desktop", ""); }, true},
+           {"an entry in the last folder below", [&] { root.Write(last + "/a.desktop", ""); }, false},
+           {"an entry in another named folder", [&] { root.Write("other/deep/a.desktop", ""); }, true},
+           {"a folder fewer", [&] { std::filesystem::remove(Path("tree/10001")); }, true},
+           {"an entry in the last folder below", [&] { root.Write(last + "/b.desktop", ""); }, true},
+       });
+}
+
+// A thread that watches through a handle may go on after the watcher is gone, while it goes, and after.
+TEST_F(FolderWatcherTest, AHandleMayWatchWhileTheWatcherGoes) {
+  for (std::size_t i = 0; i < LinkedFolderWalk::kMostFolders; ++i)
+    std::filesystem::create_directories(Path("tree/" + std::to_string(i)));
+  std::optional<FolderWatcher> own;
+  own.emplace(
+      glib, FolderWatcher::Reach::kTrees, 10ms, [this] { ++reported; }, [](const std::string&) {});
+  std::atomic<bool> started = false;
+  std::thread watching([&started, handle = own->Share(), folders = std::vector{Path("tree")}] {
+    for (int times = 0; times < 50; ++times) {
+      handle.Watch(folders);
+      started = true;
+    }
+  });
+  while (!started) std::this_thread::sleep_for(1ms);
+  own.reset();
+  watching.join();
+  reported = 0;
+  root.Write("tree/0/a.desktop", "");
+  std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(reported, 0);
 }
 
 // A path names another folder once a link on its way leads elsewhere or a folder on its way is another. Each

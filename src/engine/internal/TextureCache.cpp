@@ -51,7 +51,7 @@ void TextureCache::Look(TextureSource& source) {
                           source.path.c_str(), why.c_str()));
 }
 
-void TextureCache::RefreshIcons() {
+bool TextureCache::RefreshIcons() {
   // A resolver may name textures of its own meanwhile. The other files belong to the themes, which change
   // only with an upgrade of the program.
   std::vector<std::shared_ptr<TextureSource>> looked;
@@ -59,12 +59,15 @@ void TextureCache::RefreshIcons() {
     auto source = slot.lock();
     if (source && source->looked && world_.paths.NamesIcon(source->path)) looked.push_back(std::move(source));
   }
+  bool changed = false;
   for (const std::shared_ptr<TextureSource>& source : looked) {
     // Held meanwhile, so that the other users of an unchanged file keep sharing it.
     const std::shared_ptr<const ImageFile> before = std::move(source->image);
     source->tooLarge = false;
     Look(*source);
+    changed = changed || source->image != before;
   }
+  return changed;
 }
 
 std::shared_ptr<const ImageFile> TextureCache::Measure(const std::string& file) {

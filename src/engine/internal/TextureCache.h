@@ -41,8 +41,8 @@ class TextureCache {
   void Look(TextureSource& source);
   int CountImages() const;
   // Finds and measures the file of every system icon in use again. A file that is unchanged keeps its image,
-  // and with it the pixels that a renderer decoded.
-  void RefreshIcons();
+  // and with it the pixels that a renderer decoded. Answers whether any icon has another image now.
+  bool RefreshIcons();
 
  private:
   struct Measured {
