@@ -45,16 +45,11 @@ class EntryKeys {
   GKeyFile* keys_;
 };
 
-bool IsInstalled(const std::string& program) {
-  return !TakeText(g_find_program_in_path(program.c_str())).empty();
-}
-
-// The program is the command line's first word.
-bool CanRun(const std::string& command) {
+// The program is the command line's first word; "" when the line does not parse.
+std::string ProgramOf(const std::string& command) {
   char** words = nullptr;
-  if (!g_shell_parse_argv(command.c_str(), nullptr, &words, nullptr)) return false;
-  const std::vector<std::string> parsed = TakeList(words);
-  return IsInstalled(parsed.front());
+  if (!g_shell_parse_argv(command.c_str(), nullptr, &words, nullptr)) return "";
+  return TakeList(words).front();
 }
 
 bool Contains(const std::vector<std::string>& texts, const std::string& text) {
@@ -132,8 +127,17 @@ std::optional<DesktopEntry> DesktopEntryReader::Read(const std::string& file, st
                                             keys.List(G_KEY_FILE_DESKTOP_KEY_NOT_SHOW_IN)),
                      .terminal = keys.Flag(G_KEY_FILE_DESKTOP_KEY_TERMINAL),
                      .busActivatable = keys.Flag(G_KEY_FILE_DESKTOP_KEY_DBUS_ACTIVATABLE)};
-  if (!entry.command.empty() && !CanRun(entry.command)) return std::nullopt;
+  if (!entry.command.empty() && !IsInstalled(ProgramOf(entry.command))) return std::nullopt;
   return entry;
+}
+
+// Thousands of entries may name a few programs, each looked for in every folder of PATH.
+bool DesktopEntryReader::IsInstalled(const std::string& program) const {
+  if (program.empty()) return false;
+  const std::lock_guard lock(programsLock_);
+  const auto [known, isNew] = programs_.try_emplace(program);
+  if (isNew) known->second = !TakeText(g_find_program_in_path(program.c_str())).empty();
+  return known->second;
 }
 
 // The first of the current desktops that either list names decides; with none, OnlyShowIn keeps it away.

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace orvanta {
@@ -33,7 +35,8 @@ class DesktopEntryReader {
   // Real entries, with every translation, stay far below this.
   static constexpr std::size_t kLargestFile = 1024 * 1024;
 
-  // The current desktops are those of XDG_CURRENT_DESKTOP now.
+  // The current desktops are those of XDG_CURRENT_DESKTOP now, and the programs in PATH are those there at
+  // the first look for each: a reader serves one reading of the folders.
   DesktopEntryReader();
 
   // Null for an entry that is refused or cannot be read; `passedOver` then says why, for the log, where it
@@ -42,8 +45,12 @@ class DesktopEntryReader {
 
  private:
   bool ShowsHere(const std::vector<std::string>& onlyIn, const std::vector<std::string>& notIn) const;
+  // Whether PATH has the program, as it had when this reader first looked.
+  bool IsInstalled(const std::string& program) const;
 
   std::vector<std::string> desktops_;
+  mutable std::mutex programsLock_;
+  mutable std::unordered_map<std::string, bool> programs_;
 };
 
 // The whole of `file` if it is a regular file no larger than `limit`; null otherwise, with the reason in
