@@ -48,6 +48,26 @@ std::vector<EntryFile> EntryFilesIn(const std::string& folder, bool* crowded = n
   return found;
 }
 
+// The file that counts for each ID, once each: the earlier folder's, and within a folder one directly in it,
+// since "a-b.desktop" had its ID before "a/b.desktop" was given the same one. An ID counts even when its file
+// is then refused, so that a hidden entry of the user's hides the system's.
+std::vector<EntryFile> EntryFilesThatCount(const std::vector<std::string>& folders, EntriesLeftOut* leftOut) {
+  std::vector<EntryFile> counting;
+  std::set<std::string> seen;
+  for (const std::string& folder : folders) {
+    bool crowded = false;
+    const std::vector<EntryFile> entries = EntryFilesIn(folder, &crowded);
+    if (crowded && leftOut) leftOut->crowded.push_back(folder);
+    for (const bool direct : {true, false}) {
+      for (const EntryFile& entry : entries) {
+        if (entry.IsDirect() == direct && entry.id == OneLine(entry.id) && seen.insert(entry.id).second)
+          counting.push_back(entry);
+      }
+    }
+  }
+  return counting;
+}
+
 // The bus name is the ID, which then must be a well-known name.
 bool IsBusActivatable(const DesktopEntry& entry, const std::string& id) {
   return entry.busActivatable && g_dbus_is_name(id.c_str()) && !g_dbus_is_unique_name(id.c_str());
@@ -88,40 +108,17 @@ std::vector<App> ReadDesktopEntries(const std::vector<std::string>& folders, boo
                                     EntriesLeftOut* leftOut) {
   const DesktopEntryReader reader;
   std::vector<App> apps;
-  std::set<std::string> seen;
-  for (const std::string& folder : folders) {
-    bool crowded = false;
-    const std::vector<EntryFile> entries = EntryFilesIn(folder, &crowded);
-    if (crowded && leftOut) leftOut->crowded.push_back(folder);
-    const auto take = [&](bool direct) {
-      for (std::size_t i = 0; i < entries.size(); ++i) {
-        const EntryFile& entry = entries[i];
-        if (entry.IsDirect() != direct || entry.id != OneLine(entry.id) || !seen.insert(entry.id).second)
-          continue;
-        std::optional<App> app = ReadEntry(reader, entry.id, entry.file, withSessionBus, leftOut);
-        if (!app) continue;
-        apps.push_back(std::move(*app));
-      }
-    };
-    // "a-b.desktop" had its ID before "a/b.desktop" was given the same one.
-    take(true);
-    take(false);
+  for (const EntryFile& entry : EntryFilesThatCount(folders, leftOut)) {
+    std::optional<App> app = ReadEntry(reader, entry.id, entry.file, withSessionBus, leftOut);
+    if (app) apps.push_back(std::move(*app));
   }
   return apps;
 }
 
 std::vector<std::pair<std::string, std::string>> DesktopEntryFiles(const std::vector<std::string>& folders) {
   std::vector<std::pair<std::string, std::string>> files;
-  std::set<std::string> seen;
-  for (const std::string& folder : folders) {
-    const std::vector<EntryFile> entries = EntryFilesIn(folder);
-    for (const bool direct : {true, false}) {
-      for (const EntryFile& entry : entries) {
-        if (entry.IsDirect() == direct && entry.id == OneLine(entry.id) && seen.insert(entry.id).second)
-          files.emplace_back(entry.id, entry.file);
-      }
-    }
-  }
+  for (const EntryFile& entry : EntryFilesThatCount(folders, nullptr))
+    files.emplace_back(entry.id, entry.file);
   return files;
 }
 
