@@ -16,8 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using KeyFilePtr = std::unique_ptr<GKeyFile, decltype(&g_key_file_unref)>;
-
 std::string Read(GKeyFile* keys, const char* key) {
   return TakeText(g_key_file_get_string(keys, G_KEY_FILE_DESKTOP_GROUP, key, nullptr));
 }
@@ -57,7 +55,7 @@ struct Plan {
 };
 
 Plan PlanFor(const std::string& entryFile, const std::vector<std::string>& addresses) {
-  const KeyFilePtr keys(g_key_file_new(), g_key_file_unref);
+  const KeyFilePtr keys = NewKeyFile();
   if (!g_key_file_load_from_file(keys.get(), entryFile.c_str(), G_KEY_FILE_NONE, nullptr))
     return {.fault = "its entry cannot be read"};
   const std::string exec = Read(keys.get(), G_KEY_FILE_DESKTOP_KEY_EXEC);

@@ -12,8 +12,6 @@
 namespace orvanta {
 namespace {
 
-using KeyFilePtr = std::unique_ptr<GKeyFile, decltype(&g_key_file_unref)>;
-
 constexpr const char* kDefaults = "Default Applications";
 constexpr const char* kAdded = "Added Associations";
 constexpr const char* kRemoved = "Removed Associations";
@@ -46,7 +44,7 @@ Choices ChoicesIn(const std::string& folder, const std::vector<std::string>& des
     std::string fault;
     const std::optional<std::string> content = ReadSmallFile(file, DesktopEntryReader::kLargestFile, fault);
     if (!content) continue;
-    const KeyFilePtr list(g_key_file_new(), g_key_file_unref);
+    const KeyFilePtr list = NewKeyFile();
     if (!g_key_file_load_from_data(list.get(), content->data(), content->size(), G_KEY_FILE_NONE, nullptr))
       continue;
     AddIDs(list.get(), kDefaults, type, choices.defaults);

@@ -15,8 +15,6 @@
 namespace orvanta {
 namespace {
 
-using KeyFilePtr = std::unique_ptr<GKeyFile, decltype(&g_key_file_unref)>;
-
 std::vector<std::string> TakeList(char** list) {
   std::vector<std::string> texts;
   for (char** text = list; text && *text; ++text) texts.emplace_back(*text);
@@ -107,7 +105,7 @@ std::optional<DesktopEntry> DesktopEntryReader::Read(const std::string& file, st
     if (passedOver && access(file.c_str(), F_OK) == 0) *passedOver = "it cannot be read: " + fault;
     return std::nullopt;
   }
-  const KeyFilePtr keyFile(g_key_file_new(), g_key_file_unref);
+  const KeyFilePtr keyFile = NewKeyFile();
   if (!g_key_file_load_from_data(keyFile.get(), content->data(), content->size(), G_KEY_FILE_NONE, nullptr))
     return std::nullopt;
   if (TakeText(g_key_file_get_start_group(keyFile.get())) != G_KEY_FILE_DESKTOP_GROUP) return std::nullopt;

@@ -17,6 +17,14 @@ struct GObjectUnref {
 template <typename T>
 using GObjectPtr = std::unique_ptr<T, GObjectUnref>;
 
+struct KeyFileUnref {
+  void operator()(GKeyFile* keys) const { g_key_file_unref(keys); }
+};
+
+// A new, empty key file.
+using KeyFilePtr = std::unique_ptr<GKeyFile, KeyFileUnref>;
+inline KeyFilePtr NewKeyFile() { return KeyFilePtr(g_key_file_new()); }
+
 // GLib answers null where it has no text.
 inline std::string BorrowText(const char* text) { return text ? text : ""; }
 
