@@ -15,10 +15,6 @@ const App* FindIn(const std::vector<App>& apps, const std::string& id) {
   return found == apps.end() ? nullptr : &*found;
 }
 
-bool Contains(const std::vector<std::string>& ids, const std::string& id) {
-  return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
 std::pair<std::string, std::string> NameKey(const App& app) {
   const std::string folded = TakeText(g_utf8_casefold(app.name.c_str(), -1));
   return {TakeText(g_utf8_normalize(folded.c_str(), -1, G_NORMALIZE_NFD)), app.id};

@@ -54,10 +54,6 @@ Choices ChoicesIn(const std::string& folder, const std::vector<std::string>& des
   return choices;
 }
 
-bool Contains(const std::vector<std::string>& ids, const std::string& id) {
-  return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
 class Search {
  public:
   Search(const std::string& type, const AppChoicePlaces& places) : type_(type), places_(places) {

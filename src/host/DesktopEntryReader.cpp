@@ -50,10 +50,6 @@ std::string ProgramOf(const std::string& command) {
   return TakeList(words).front();
 }
 
-bool Contains(const std::vector<std::string>& texts, const std::string& text) {
-  return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
-
 }  // namespace
 
 std::optional<std::string> ReadSmallFile(const std::string& file, std::size_t limit, std::string& fault) {

@@ -33,6 +33,11 @@ inline std::string TakeText(char* text) {
   return BorrowText(text);
 }
 
+// As the lists of a desktop entry or of the chosen apps hold IDs and names.
+inline bool Contains(const std::vector<std::string>& texts, const std::string& text) {
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
 // A name is one field of a list text and one line of a label.
 inline std::string OneLine(std::string text) {
   std::replace_if(
