@@ -29,7 +29,9 @@ DesktopHost::DesktopHost(Engine& engine, const HostOptions& options)
     : context(engine, options.profileFolder, options.wake),
       apps(context, AppCatalog(options.appFolders, options.sampleApps)) {
   Profile& profile = context.profile;
-  // Once, in the transaction that stores the new version, and before anything else reads the stores.
+  // Once, in the transaction that stores the new version, and before anything else reads the stores. The
+  // folders are read anew for it: the first scan may not have told every app yet, and what it misses here it
+  // would miss for good.
   if (profile.db.FormerVersion() < Database::kPathIDsVersion)
     profile.RenameApps(FormerAppIDs(options.appFolders));
   if (profile.db.IsNew() && options.starterHome) LayOutStarterHome(profile, apps.Catalog());
