@@ -9,7 +9,7 @@
 #include "home/HomeAppConst.h"
 #include "home/Util.h"
 #include "host/DesktopHost.h"
-#include "host/Texts.h"
+#include "host/screens/Texts.h"
 
 namespace orvanta {
 namespace {

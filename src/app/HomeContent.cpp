@@ -5,7 +5,7 @@
 
 #include "app/HomeCommands.h"
 #include "app/Program.h"
-#include "host/DesktopEntries.h"
+#include "host/apps/DesktopEntries.h"
 
 namespace orvanta {
 namespace {

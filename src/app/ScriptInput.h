@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "host/FileDescriptor.h"
+#include "host/system/FileDescriptor.h"
 
 namespace orvanta {
 

@@ -14,7 +14,7 @@
 #include "app/ScriptInput.h"
 #include "backend/SdlSubsystem.h"
 #include "framework/Framework.h"
-#include "host/SessionBus.h"
+#include "host/system/SessionBus.h"
 #include "session/Classes.h"
 
 namespace orvanta {

@@ -1,7 +1,7 @@
 #include "host/Additions.h"
 
 #include "home/HomeAppConst.h"
-#include "host/Texts.h"
+#include "host/screens/Texts.h"
 
 namespace orvanta {
 namespace {

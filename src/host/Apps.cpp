@@ -10,9 +10,9 @@
 #include "engine/Paths.h"
 #include "home/HomeAppConst.h"
 #include "home/HomeAppUtil.h"
-#include "host/DesktopEntries.h"
-#include "host/LinkedFolderWalk.h"
-#include "host/SampleApps.h"
+#include "host/apps/DesktopEntries.h"
+#include "host/apps/LinkedFolderWalk.h"
+#include "host/apps/SampleApps.h"
 
 namespace orvanta {
 namespace {

@@ -11,15 +11,15 @@
 #include <vector>
 
 #include "engine/FileStamp.h"
-#include "host/AppCatalog.h"
-#include "host/AppStarter.h"
-#include "host/FolderWatcher.h"
-#include "host/GLibThread.h"
 #include "host/HostContext.h"
-#include "host/IconTheme.h"
-#include "host/SessionBus.h"
-#include "host/Tasks.h"
-#include "host/WorkThreads.h"
+#include "host/apps/AppCatalog.h"
+#include "host/apps/FolderWatcher.h"
+#include "host/apps/IconTheme.h"
+#include "host/starting/AppStarter.h"
+#include "host/starting/Tasks.h"
+#include "host/system/GLibThread.h"
+#include "host/system/SessionBus.h"
+#include "host/system/WorkThreads.h"
 
 namespace orvanta {
 

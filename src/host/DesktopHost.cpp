@@ -4,9 +4,9 @@
 #include "engine/Encoding.h"
 #include "engine/Registry.h"
 #include "home/HomeAppConst.h"
-#include "host/DesktopEntries.h"
 #include "host/StarterHome.h"
-#include "host/Texts.h"
+#include "host/apps/DesktopEntries.h"
+#include "host/screens/Texts.h"
 
 namespace orvanta {
 namespace {

@@ -11,10 +11,10 @@
 #include "host/Device.h"
 #include "host/HostContext.h"
 #include "host/Menus.h"
-#include "host/PromptScreen.h"
 #include "host/RequestLog.h"
 #include "host/Settings.h"
-#include "host/WebClient.h"
+#include "host/screens/PromptScreen.h"
+#include "host/system/WebClient.h"
 
 namespace orvanta {
 

@@ -2,7 +2,7 @@
 #include "engine/Encoding.h"
 #include "home/HomeAppConst.h"
 #include "host/DesktopHost.h"
-#include "host/SampleApps.h"
+#include "host/apps/SampleApps.h"
 
 namespace orvanta {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "host/Battery.h"
 #include "host/HostContext.h"
+#include "host/system/Battery.h"
 
 namespace orvanta {
 

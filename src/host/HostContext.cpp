@@ -1,6 +1,6 @@
 #include "host/HostContext.h"
 
-#include "host/Texts.h"
+#include "host/screens/Texts.h"
 
 namespace orvanta {
 

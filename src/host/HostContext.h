@@ -5,10 +5,10 @@
 
 #include "engine/Engine.h"
 #include "home/HostCallbacks.h"
-#include "host/HostScreen.h"
-#include "host/Mailbox.h"
-#include "host/Profile.h"
-#include "host/Prompts.h"
+#include "host/screens/HostScreen.h"
+#include "host/screens/Prompts.h"
+#include "host/stores/Profile.h"
+#include "host/system/Mailbox.h"
 
 namespace orvanta {
 

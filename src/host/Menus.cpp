@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "home/HomeAppConst.h"
-#include "host/GLib.h"
-#include "host/SampleApps.h"
+#include "host/apps/SampleApps.h"
+#include "host/system/GLib.h"
 
 namespace orvanta {
 namespace {

@@ -2,8 +2,8 @@
 #include "engine/Encoding.h"
 #include "home/HomeAppConst.h"
 #include "host/Menus.h"
-#include "host/SampleApps.h"
-#include "host/Texts.h"
+#include "host/apps/SampleApps.h"
+#include "host/screens/Texts.h"
 
 namespace orvanta {
 namespace {

@@ -1,7 +1,7 @@
 #include "host/StarterHome.h"
 
 #include "home/HomeAppConst.h"
-#include "host/SampleApps.h"
+#include "host/apps/SampleApps.h"
 
 namespace orvanta {
 namespace {

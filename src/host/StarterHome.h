@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/AppCatalog.h"
-#include "host/Profile.h"
+#include "host/apps/AppCatalog.h"
+#include "host/stores/Profile.h"
 
 namespace orvanta {
 

@@ -5,7 +5,7 @@
 
 #include "desk/DeskController.h"
 #include "folders/FolderDesk.h"
-#include "host/SampleApps.h"
+#include "host/apps/SampleApps.h"
 #include "support/HomeFixture.h"
 
 namespace orvanta {

@@ -1,4 +1,4 @@
-#include "host/SampleApps.h"
+#include "host/apps/SampleApps.h"
 #include "support/HomeFixture.h"
 
 namespace orvanta {

@@ -6,7 +6,7 @@
 
 #include "desk/DeskController.h"
 #include "home/HomeAppUtil.h"
-#include "host/SampleApps.h"
+#include "host/apps/SampleApps.h"
 #include "support/HomeFixture.h"
 
 namespace orvanta {

@@ -14,10 +14,10 @@
 #include "HostFixture.h"
 #include "engine/Encoding.h"
 #include "engine/Paths.h"
-#include "host/DesktopEntries.h"
-#include "host/FileDescriptor.h"
-#include "host/LinkedFolderWalk.h"
-#include "host/SampleApps.h"
+#include "host/apps/DesktopEntries.h"
+#include "host/apps/LinkedFolderWalk.h"
+#include "host/apps/SampleApps.h"
+#include "host/system/FileDescriptor.h"
 
 namespace orvanta {
 namespace {

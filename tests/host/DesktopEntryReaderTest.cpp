@@ -1,4 +1,4 @@
-#include "host/DesktopEntryReader.h"
+#include "host/apps/DesktopEntryReader.h"
 
 #include <gio/gdesktopappinfo.h>
 #include <gmock/gmock.h>
@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
-#include "host/DefaultApps.h"
-#include "host/GLib.h"
+#include "host/apps/DefaultApps.h"
+#include "host/system/GLib.h"
 #include "support/EngineFixture.h"
 
 namespace orvanta {

@@ -5,7 +5,7 @@
 
 #include "HostFixture.h"
 #include "engine/Encoding.h"
-#include "host/FileDescriptor.h"
+#include "host/system/FileDescriptor.h"
 
 namespace orvanta {
 namespace {

@@ -1,4 +1,4 @@
-#include "host/ExecLine.h"
+#include "host/apps/ExecLine.h"
 
 #include <gmock/gmock.h>
 

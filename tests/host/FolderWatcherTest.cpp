@@ -1,4 +1,4 @@
-#include "host/FolderWatcher.h"
+#include "host/apps/FolderWatcher.h"
 
 #include <atomic>
 #include <chrono>
@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "EngineFixture.h"
-#include "host/LinkedFolderWalk.h"
+#include "host/apps/LinkedFolderWalk.h"
 
 namespace orvanta {
 namespace {

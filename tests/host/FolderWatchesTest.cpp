@@ -1,4 +1,4 @@
-#include "host/FolderWatches.h"
+#include "host/apps/FolderWatches.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -2,7 +2,7 @@
 
 #include "HostFixture.h"
 #include "engine/Encoding.h"
-#include "host/SampleApps.h"
+#include "host/apps/SampleApps.h"
 
 namespace orvanta {
 namespace {

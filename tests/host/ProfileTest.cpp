@@ -1,4 +1,4 @@
-#include "host/Profile.h"
+#include "host/stores/Profile.h"
 
 #include <SQLiteCpp/Database.h>
 #include <gmock/gmock.h>

@@ -1,4 +1,4 @@
-#include "host/WorkThreads.h"
+#include "host/system/WorkThreads.h"
 
 #include <gmock/gmock.h>
 

@@ -1,0 +1,124 @@
+#include "host/starting/AppStarter.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "host/apps/DefaultApps.h"
+#include "host/apps/ExecLine.h"
+#include "host/starting/Tasks.h"
+#include "host/system/GLib.h"
+
+namespace orvanta {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Read(GKeyFile* keys, const char* key) {
+  return TakeText(g_key_file_get_string(keys, G_KEY_FILE_DESKTOP_GROUP, key, nullptr));
+}
+
+std::string ReadTranslated(GKeyFile* keys, const char* key) {
+  return TakeText(g_key_file_get_locale_string(keys, G_KEY_FILE_DESKTOP_GROUP, key, nullptr, nullptr));
+}
+
+bool CanEnter(const std::string& folder) {
+  std::error_code error;
+  return fs::is_directory(folder, error) && access(folder.c_str(), X_OK) == 0;
+}
+
+// Why the entry's own folder cannot be the program's, or "".
+std::string FolderFault(const std::string& folder) {
+  std::error_code error;
+  const fs::file_status status = fs::status(folder, error);
+  if (!fs::exists(status)) return "its folder " + folder + " does not exist";
+  if (!fs::is_directory(status)) return "its folder " + folder + " is not a folder";
+  return CanEnter(folder) ? "" : "its folder " + folder + " cannot be entered";
+}
+
+// Without a folder of its own, a program starts where the user's files are, not in ours; a home that
+// cannot be entered leaves it where we are.
+std::string DefaultFolder() {
+  const std::string home = BorrowText(g_get_home_dir());
+  if (!home.empty() && CanEnter(home)) return home;
+  std::error_code error;
+  return fs::current_path(error);
+}
+
+// What the entry runs and where, as SpawnProgram takes them.
+struct Plan {
+  std::vector<std::string> arguments;
+  std::string folder;
+  std::string fault;
+};
+
+Plan PlanFor(const std::string& entryFile, const std::vector<std::string>& addresses) {
+  const KeyFilePtr keys = NewKeyFile();
+  if (!g_key_file_load_from_file(keys.get(), entryFile.c_str(), G_KEY_FILE_NONE, nullptr))
+    return {.fault = "its entry cannot be read"};
+  const std::string exec = Read(keys.get(), G_KEY_FILE_DESKTOP_KEY_EXEC);
+  if (exec.empty()) return {.fault = "its entry names no program"};
+  std::optional<std::vector<std::string>> arguments =
+      ExpandExecLine(exec, {.addresses = addresses,
+                            .icon = ReadTranslated(keys.get(), G_KEY_FILE_DESKTOP_KEY_ICON),
+                            .name = ReadTranslated(keys.get(), G_KEY_FILE_DESKTOP_KEY_NAME),
+                            .entryFile = entryFile});
+  if (!arguments) return {.fault = "its command line " + QuotedForLog(exec) + " is malformed"};
+  if (g_key_file_get_boolean(keys.get(), G_KEY_FILE_DESKTOP_GROUP, G_KEY_FILE_DESKTOP_KEY_TERMINAL,
+                             nullptr)) {
+    const std::optional<std::vector<std::string>> terminal = FindTerminal();
+    if (!terminal) return {.fault = "it asks for a terminal, and none is installed"};
+    arguments->insert(arguments->begin(), terminal->begin(), terminal->end());
+  }
+  const std::string folder = Read(keys.get(), G_KEY_FILE_DESKTOP_KEY_PATH);
+  if (folder.empty()) return {.arguments = std::move(*arguments), .folder = DefaultFolder()};
+  return {.arguments = std::move(*arguments), .folder = folder, .fault = FolderFault(folder)};
+}
+
+Launched Launch(const std::string& entryFile, const std::vector<std::string>& addresses) {
+  const Plan plan = PlanFor(entryFile, addresses);
+  Launched launched;
+  launched.entryFile = entryFile;
+  if (!plan.fault.empty()) {
+    launched.fault = plan.fault;
+  } else {
+    static_cast<Spawned&>(launched) = SpawnProgram(plan.arguments, plan.folder);
+  }
+  return launched;
+}
+
+// The handler's entry as the user's choices and the installed entries give it; "" when there is none.
+std::string HandlerOf(const std::string& address) {
+  const std::string scheme = BorrowText(g_uri_peek_scheme(address.c_str()));
+  if (scheme.empty()) return "";
+  return DefaultAppFor("x-scheme-handler/" + scheme, AppChoicePlaces::OfUser());
+}
+
+}  // namespace
+
+void AppStarter::Start(const std::string& entryFile, Done done) {
+  Run([entryFile] { return Launch(entryFile, {}); }, std::move(done));
+}
+
+void AppStarter::Open(const std::string& address, Done done) {
+  starts_.Run([this, address, done = std::move(done)](const WorkThreads::Deliver& deliver) {
+    const std::string handler = HandlerOf(address);
+    Launched launched{{.fault = "no app opens it"}, ""};
+    if (!handler.empty()) launched = Launch(handler, {address});
+    deliver([&] {
+      if (launched.process > 0) ReapWhenEnded(glib_, launched.process);
+      mailbox_.Post([done, launched] { done(launched); });
+    });
+  });
+}
+
+void AppStarter::Run(std::function<Launched()> work, Done done) {
+  starts_.Run([this, work = std::move(work), done = std::move(done)](const WorkThreads::Deliver& deliver) {
+    const Launched launched = work();
+    deliver([&] { mailbox_.Post([done, launched] { done(launched); }); });
+  });
+}
+
+}  // namespace orvanta
