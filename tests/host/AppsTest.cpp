@@ -77,8 +77,7 @@ TEST_F(AppsTest, ListsTheEntriesAMenuShouldShowWhateverTheirNames) {
 TEST(DesktopEntries, AnIDIsThePathBelowTheFolderAndLinkedFoldersAreReadOnce) {
   const std::pair<std::vector<std::string>, std::vector<std::string>> cases[] = {
       {{"user/own", "user/zz/debian-xterm", "system/own", "system/debian-xterm", "system/zz/debian-xterm"},
-       {"debian-xterm=system/debian-xterm", "own=user/own",
-        "zz-debian-xterm=user/zz/debian-xterm<debian-xterm"}},
+       {"debian-xterm=system/debian-xterm", "own=user/own", "zz-debian-xterm=user/zz/debian-xterm"}},
       {{"user/wine/Programs/B/Readme", "user/wine/Programs/A/Readme", "system/x/Readme"},
        {"wine-Programs-A-Readme=user/wine/Programs/A/Readme<Readme",
         "wine-Programs-B-Readme=user/wine/Programs/B/Readme", "x-Readme=system/x/Readme"}},
@@ -472,9 +471,9 @@ TEST_F(AppsTest, NoticesChangesButKeepsTheItemsOfAnAppThatWasMissingAtTheStart) 
   EXPECT_THAT(Refs(Store::kDock), ElementsAre("absent", "renamed"));
 }
 
-// A store as the first version wrote it, which named every entry by its file name alone, and gave each name
-// to the first entry of that name in the order of their paths. Written out here, since the schema of today
-// may change and that store may not.
+// A store of the first version, which the older releases wrote with every entry named by its file name alone,
+// each name given to the first entry of that name in the order of their paths, and the last of them with path
+// IDs. Written out here, since the schema of today may change and that store may not.
 void WriteFirstVersionStore(const std::string& file, const std::vector<std::string>& statements) {
   SQLite::Database db(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
   db.exec(R"(
@@ -495,12 +494,14 @@ void WriteFirstVersionStore(const std::string& file, const std::vector<std::stri
 }
 
 TEST_F(AppsTest, AnUpgradedStoreStartsEachAppThatItStartedBeforeAndNoLaterScanRenamesOne) {
-  // The user's folder first, as the machine's are.
+  // The user's folder first, as the machine's are. The last version that wrote such a store kept a name that
+  // was an app's ID, so "dup" and "foo" start the system's entries; the older rules read "Readme" alone.
   const std::string user = files.path() + "/user", systemA = files.path() + "/a",
                     systemB = files.path() + "/b";
-  const std::string usersDup =
-      files.Write("user/sub/dup.desktop", "[Desktop Entry]\nType=Application\nName=Mine\nExec=true\n");
-  files.Write("a/dup.desktop", "[Desktop Entry]\nType=Application\nName=System's\nExec=true\n");
+  files.Write("user/sub/dup.desktop", "[Desktop Entry]\nType=Application\nName=Mine\nExec=true\n");
+  const std::string dup =
+      files.Write("a/dup.desktop", "[Desktop Entry]\nType=Application\nName=System's\nExec=true\n");
+  files.Write("user/sub/foo.desktop", "[Desktop Entry]\nType=Application\nName=My foo\nExec=true\n");
   const std::string foo =
       files.Write("a/foo.desktop", "[Desktop Entry]\nType=Application\nName=Foo\nExec=true\n");
   files.Write("b/sub/foo.desktop", "[Desktop Entry]\nType=Application\nName=Other foo\nExec=true\n");
@@ -519,32 +520,40 @@ TEST_F(AppsTest, AnUpgradedStoreStartsEachAppThatItStartedBeforeAndNoLaterScanRe
                                    "INSERT INTO icons VALUES ('Readme', 'chosen.png')",
                                    "INSERT INTO launcher VALUES ('Readme', 7)",
                                    "INSERT INTO launcher VALUES ('dup', 8)",
+                                   "INSERT INTO items VALUES (6, 'desk', '1', 2, 1, 0, '', 'foo')",
+                                   "INSERT INTO objects VALUES (2, '10', 4, 'Tools', '')",
+                                   "INSERT INTO items VALUES (7, 'desk', '1', 3, 1, 4, '', '10')",
+                                   "INSERT INTO items VALUES (8, 'folder', '10', 1, 0, 0, '', 'foo')",
                                });
   options.appFolders = {user, systemA, systemB};
   options.sampleApps = false;
+  // Each app item of the dock, the desk and the folder, with the file that its start reads.
   const auto started = [&] {
     std::vector<std::string> entries;
-    for (const std::string& ref : Refs(Store::kDock)) {
-      const App* app = host().apps.Find(ref);
-      entries.push_back(ref + (app ? "=" + app->entryFile : ""));
+    for (const auto& [store, container] :
+         {std::pair{Store::kDock, ""}, std::pair{Store::kDesk, "1"}, std::pair{Store::kFolder, "10"}}) {
+      for (const StoredItem& item : profile().items.List(store, container)) {
+        if (item.type != ITEM_APP) continue;
+        const App* app = host().apps.Find(item.ref);
+        entries.push_back(item.ref + (app ? "=" + app->entryFile : ""));
+      }
     }
     return entries;
   };
   KeepProfileOnDisk();
-  const std::vector<std::string> upgraded{"sub-dup=" + usersDup, "foo=" + foo, "wine-A-Readme=" + readme,
-                                          "absent"};
+  const std::vector<std::string> upgraded{"dup=" + dup, "foo=" + foo, "wine-A-Readme=" + readme,
+                                          "absent",     "foo=" + foo, "foo=" + foo};
   EXPECT_EQ(started(), upgraded);
   EXPECT_EQ(profile().objects.Find("9")->target, "wine-A-Readme");
   EXPECT_EQ(profile().objects.ChosenIcon("wine-A-Readme"), "chosen.png");
-  EXPECT_EQ(profile().LauncherPositions(),
-            (std::map<std::string, int>{{"sub-dup", 8}, {"wine-A-Readme", 7}}));
+  EXPECT_EQ(profile().LauncherPositions(), (std::map<std::string, int>{{"dup", 8}, {"wine-A-Readme", 7}}));
   EXPECT_EQ(SQLite::Database(file).execAndGet("PRAGMA user_version").getInt(), 2);
 
   // A folder that is away, as a disk that is not mounted, renames nothing, at the start or at a scan.
   std::filesystem::rename(systemA, systemA + ".away");
   Reopen();
   Rescan();
-  EXPECT_THAT(Refs(Store::kDock), ElementsAre("sub-dup", "foo", "wine-A-Readme", "absent"));
+  EXPECT_THAT(Refs(Store::kDock), ElementsAre("dup", "foo", "wine-A-Readme", "absent"));
   std::filesystem::rename(systemA + ".away", systemA);
   Reopen();
   EXPECT_EQ(started(), upgraded);

@@ -116,16 +116,24 @@ std::vector<std::pair<std::string, std::string>> DesktopEntryFiles(const std::ve
 }
 
 // Older versions gave an entry its file name less ".desktop", and each name to the first file of that name in
-// the order of their paths, the folders in their order; they read subfolders but not linked folders.
+// the order of their paths, the folders in their order; they read subfolders but not linked folders. The last
+// of them already gave a subfolder's entry its path ID, and kept a stored name that was an app's ID as it
+// was: where the two readings of a name differ, that last one is what the user saw, and the name stays.
 std::map<std::string, std::string> FormerAppIDs(const std::vector<std::string>& folders) {
   std::map<std::string, std::string> idNow;
-  for (const App& app : ReadDesktopEntries(folders, true)) idNow.emplace(app.entryFile, app.id);
+  std::set<std::string> listed;
+  for (const App& app : ReadDesktopEntries(folders, true)) {
+    idNow.emplace(app.entryFile, app.id);
+    listed.insert(app.id);
+  }
   std::map<std::string, std::string> renamed;
   std::set<std::string> seen;
   for (const std::string& folder : folders) {
     for (const EntryFile& entry : EntryFilesIn(folder)) {
       const std::string former = entry.file.stem();
-      if (entry.throughLink || former != OneLine(former) || !seen.insert(former).second) continue;
+      if (entry.throughLink || former != OneLine(former) || listed.contains(former) ||
+          !seen.insert(former).second)
+        continue;
       const auto now = idNow.find(entry.file);
       if (now != idNow.end() && now->second != former) renamed.emplace(former, now->second);
     }

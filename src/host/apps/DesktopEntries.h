@@ -33,7 +33,8 @@ std::vector<App> ReadDesktopEntries(const std::vector<std::string>& folders, boo
 std::vector<std::pair<std::string, std::string>> DesktopEntryFiles(const std::vector<std::string>& folders);
 
 // By the IDs that versions before path IDs gave the entries in these folders, the ID that each of those
-// entries has now, where that differs. An entry that does not show now under an ID of its own is left out.
+// entries has now, where that differs. An entry that does not show now under an ID of its own is left out,
+// and so is a name that is the ID of an app that shows now: it keeps that app.
 std::map<std::string, std::string> FormerAppIDs(const std::vector<std::string>& folders);
 
 }  // namespace orvanta

@@ -45,7 +45,7 @@ class Database {
   // present one, with the steps that the caller takes for an older one before anything else reads the store.
   int FormerVersion() const { return formerVersion_; }
   // From this version on an app in a subfolder is stored under its path ID, and before it under its file
-  // name.
+  // name, or by the last version before it under either.
   static constexpr int kPathIDsVersion = 2;
 
   // `sql` is always a literal: it is prepared once, and everything else is bound.
