@@ -5,8 +5,11 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <map>
+#include <tuple>
 
 #include "host/apps/DefaultApps.h"
+#include "host/apps/IconTheme.h"
 #include "host/system/GLib.h"
 #include "support/EngineFixture.h"
 
@@ -21,6 +24,14 @@ std::string Described(bool shown, const std::string& name, const std::string& de
          command + "|" + folder + (terminal ? "|terminal" : "") + (busActivatable ? "|bus" : "");
 }
 
+// The icon that GIO draws: a file, or a name to look up in the theme, less an image file's ending.
+std::string IconOf(GAppInfo* info) {
+  GIcon* icon = g_app_info_get_icon(info);
+  if (G_IS_FILE_ICON(icon)) return TakeText(g_file_get_path(g_file_icon_get_file(G_FILE_ICON(icon))));
+  if (G_IS_THEMED_ICON(icon)) return BorrowText(g_themed_icon_get_names(G_THEMED_ICON(icon))[0]);
+  return "";
+}
+
 // Where an entry has no name that can be read, GIO makes one up; the home names such an app by its ID.
 std::string AsGIOReadsIt(const std::string& file) {
   const GObjectPtr<GDesktopAppInfo> entry(g_desktop_app_info_new_from_filename(file.c_str()));
@@ -29,19 +40,23 @@ std::string AsGIOReadsIt(const std::string& file) {
   const bool named = !TakeText(g_desktop_app_info_get_locale_string(entry.get(), "Name")).empty();
   return Described(!g_desktop_app_info_get_is_hidden(entry.get()) && g_app_info_should_show(info),
                    named ? BorrowText(g_app_info_get_name(info)) : "",
-                   BorrowText(g_app_info_get_description(info)),
-                   TakeText(g_desktop_app_info_get_string(entry.get(), G_KEY_FILE_DESKTOP_KEY_ICON)),
+                   BorrowText(g_app_info_get_description(info)), IconOf(info),
                    BorrowText(g_app_info_get_commandline(info)),
                    TakeText(g_desktop_app_info_get_string(entry.get(), G_KEY_FILE_DESKTOP_KEY_PATH)),
                    g_desktop_app_info_get_boolean(entry.get(), G_KEY_FILE_DESKTOP_KEY_TERMINAL),
                    g_desktop_app_info_get_boolean(entry.get(), G_KEY_FILE_DESKTOP_KEY_DBUS_ACTIVATABLE));
 }
 
+// The icon theme looks a name up with the ending that the entry wrote, where GIO drops it.
 std::string AsWeReadIt(const std::string& file) {
   const std::optional<DesktopEntry> entry = DesktopEntryReader().Read(file);
   if (!entry) return "refused";
+  std::string icon = entry->icon;
+  for (const char* ending : {".png", ".svg", ".xpm"}) {
+    if (!IconTheme::IsFile(icon) && icon.ends_with(ending)) icon.resize(icon.size() - 4);
+  }
   return Described(!entry->hidden && !entry->noDisplay && entry->showsHere, entry->name, entry->description,
-                   entry->icon, entry->command, entry->folder, entry->terminal, entry->busActivatable);
+                   icon, entry->command, entry->folder, entry->terminal, entry->busActivatable);
 }
 
 // GIO, kept to its local files, is the reference: the apps that show and what they show stay as they were.
@@ -60,14 +75,19 @@ TEST(DesktopEntryReader, ReadsEntriesAsGIODoes) {
       {"later language", plain + "Name[fr]=Français\nName[it]=Italiano\n"},
       {"icon file", plain + "Icon=/usr/share/pixmaps/debian-logo.png\n"},
       {"icon ending", plain + "Icon=tool.png\n"},
+      {"icon in a language", plain + "Icon=tool\nIcon[de]=werkzeug\nIcon[fr]=outil\n"},
+      {"icon file in a language", plain + "Icon=tool\nIcon[de_AT]=/usr/share/pixmaps/debian-logo.png\n"},
       {"try exec missing", plain + "TryExec=no-such-program-here\n"},
       {"try exec there", plain + "TryExec=sh\n"},
       {"program missing", "[Desktop Entry]\nType=Application\nName=M\nExec=no-such-program-here --x\n"},
       {"program path", "[Desktop Entry]\nType=Application\nName=P\nExec=" + program + " %U\n"},
       {"program path missing", "[Desktop Entry]\nType=Application\nName=P\nExec=/no/such/tool\n"},
       {"command malformed", "[Desktop Entry]\nType=Application\nName=P\nExec=true \"unclosed\n"},
+      {"program a field code", "[Desktop Entry]\nType=Application\nName=P\nExec=%u true\n"},
       {"only here", plain + "OnlyShowIn=KDE;GNOME;\n"},
       {"only elsewhere", plain + "OnlyShowIn=KDE;\n"},
+      {"only nowhere", plain + "OnlyShowIn=\n"},
+      {"not nowhere", plain + "NotShowIn=\n"},
       {"not here", plain + "NotShowIn=GNOME;\n"},
       {"first desktop decides", plain + "OnlyShowIn=XFCE;\nNotShowIn=GNOME;\n"},
       {"hidden", plain + "Hidden=true\n"},
@@ -90,24 +110,36 @@ TEST(DesktopEntryReader, ReadsEntriesAsGIODoes) {
     const std::string file = files.Write(std::string("apps/") + name + ".desktop", content);
     EXPECT_EQ(AsWeReadIt(file), AsGIOReadsIt(file)) << name;
   }
+  // GIO lists these, and no start could take their lines: a listed app is one that the start takes.
+  for (const char* exec : {"true %Z", "true \"x\"%u", "true %u\"x\"", "true 'a'%f"}) {
+    const std::string file = files.Write("apps/stricter.desktop", plain + "Exec=" + exec + "\n");
+    EntryRefusal refusal;
+    EXPECT_FALSE(DesktopEntryReader().Read(file, &refusal)) << exec;
+    EXPECT_EQ(refusal.reason, "its command line " + QuotedForLog(exec) + " is malformed");
+  }
 }
 
-TEST(DesktopEntryReader, PassesOverWhatIsNoSmallRegularFile) {
+TEST(DesktopEntryReader, RefusesWhatIsNoSmallRegularFileWithoutWaitingOnIt) {
   const TemporaryFolder files;
   const std::string large =
       files.Write("large.desktop", "[Desktop Entry]\nType=Application\nName=L\nExec=true\nComment=" +
                                        std::string(DesktopEntryReader::kLargestFile, 'x') + "\n");
   const std::string fifo = files.path() + "/fifo.desktop";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  const std::pair<std::string, std::string> cases[] = {
-      {large, "it is larger than 1024 KB"},
-      {fifo, "it is not a regular file"},
-      {files.path() + "/gone.desktop", ""},
+  const std::string device = files.path() + "/device.desktop";
+  std::filesystem::create_symlink("/dev/zero", device);
+  using enum EntryRefusal::Kind;
+  const std::tuple<std::string, EntryRefusal::Kind, std::string> cases[] = {
+      {large, kUnreadable, "it is larger than 1024 KB"},
+      {fifo, kUnreadable, "it is not a regular file"},
+      {device, kUnreadable, "it is not a regular file"},
+      {files.path() + "/gone.desktop", kGone, "No such file or directory"},
   };
-  for (const auto& [file, reason] : cases) {
-    std::string passedOver;
-    EXPECT_FALSE(DesktopEntryReader().Read(file, &passedOver)) << file;
-    EXPECT_EQ(passedOver, reason.empty() ? "" : "it cannot be read: " + reason) << file;
+  for (const auto& [file, kind, reason] : cases) {
+    EntryRefusal refusal;
+    EXPECT_FALSE(DesktopEntryReader().Read(file, &refusal)) << file;
+    EXPECT_EQ(refusal.kind, kind) << file;
+    EXPECT_EQ(refusal.reason, "it cannot be read: " + reason) << file;
   }
 }
 
