@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <tuple>
@@ -115,7 +116,7 @@ TEST(DesktopEntryReader, ReadsEntriesAsGIODoes) {
     const std::string file = files.Write("apps/stricter.desktop", plain + "Exec=" + exec + "\n");
     EntryRefusal refusal;
     EXPECT_FALSE(DesktopEntryReader().Read(file, &refusal)) << exec;
-    EXPECT_EQ(refusal.reason, "its command line " + QuotedForLog(exec) + " is malformed");
+    EXPECT_EQ(refusal.reason, "its command line " + QuotedForLog(exec) + " is malformed") << exec;
   }
 }
 
@@ -143,9 +144,35 @@ TEST(DesktopEntryReader, RefusesWhatIsNoSmallRegularFileWithoutWaitingOnIt) {
   }
 }
 
-// A line of `lists` is a folder's file and its content; the applications folders are "user" and "system",
-// and each ID in `entries` is an entry of "user", or of "system" after a "/", with its MimeType and "hidden"
-// or "broken" for one that cannot open links.
+// GIO's choice of an app for `type` with the table's folders, in a process of its own: GIO reads the folders
+// once, and GLib keeps the first it was told of. Answers its ID, or "".
+std::string AsGIOChooses(const std::string& type, const std::string& root) {
+  char** environment = g_get_environ();
+  const std::pair<const char*, std::string> places[] = {
+      {"XDG_CONFIG_HOME", root + "/config"}, {"XDG_CONFIG_DIRS", root + "/etc"},
+      {"XDG_DATA_HOME", root + "/user"},     {"XDG_DATA_DIRS", root + "/system"},
+      {"XDG_CURRENT_DESKTOP", "XFCE"},       {"LC_ALL", "C"}};
+  for (const auto& [name, value] : places)
+    environment = g_environ_setenv(environment, name, value.c_str(), true);
+  const char* command[] = {"gio", "mime", type.c_str(), nullptr};
+  char* output = nullptr;
+  const bool ran = g_spawn_sync(nullptr, const_cast<char**>(command), environment,
+                                static_cast<GSpawnFlags>(G_SPAWN_SEARCH_PATH | G_SPAWN_STDERR_TO_DEV_NULL),
+                                nullptr, nullptr, &output, nullptr, nullptr, nullptr);
+  g_strfreev(environment);
+  EXPECT_TRUE(ran) << "GLib's gio tool";
+  // "Default application for “TYPE”: ID.desktop" when there is one.
+  std::string said = TakeText(output);
+  said.resize(std::min(said.size(), said.find('\n')));
+  if (!said.starts_with("Default application for") || !said.ends_with(".desktop")) return "";
+  const std::size_t from = said.rfind(": ") + 2;
+  return said.substr(from, said.size() - from - std::string_view(".desktop").size());
+}
+
+// A line of `lists` is a folder's file and its content: "config" and "etc" hold lists alone, "user" and
+// "system" are the applications folders. Each ID in `entries` is an entry of "user", or of "system" after a
+// "/", with its MimeType and "hidden" or "broken" for one that cannot open links. GIO, which reads the types
+// that entries name from each folder's cache of them, is given that cache as the desktop's tools write it.
 TEST(DefaultApps, FollowTheListsThenTheEntriesAndTakeOnlyWhatCanStart) {
   struct Case {
     std::vector<std::pair<std::string, std::string>> lists;
@@ -183,28 +210,64 @@ TEST(DefaultApps, FollowTheListsThenTheEntriesAndTakeOnlyWhatCanStart) {
        {"a", "b"},
        ""},
       {{}, {"hidden " + type, "broken " + type}, ""},
+      // The list that older desktops kept in an applications folder still gives defaults, last in its
+      // folder, and nothing else; a list of that name elsewhere is none.
+      {{{"system/defaults.list", defaults + "a.desktop\n"}}, {"/a", "/b " + type}, "system/a"},
+      {{{"system/mimeapps.list", defaults + "b.desktop\n"},
+        {"system/defaults.list", defaults + "a.desktop\n"}},
+       {"/a", "/b"},
+       "system/b"},
+      {{{"user/defaults.list", defaults + "a.desktop\n"}, {"system/mimeapps.list", defaults + "b.desktop\n"}},
+       {"a", "/b"},
+       "user/a"},
+      {{{"system/defaults.list", added + "a.desktop\n"}}, {"/a"}, ""},
+      {{{"system/defaults.list", removed + "a.desktop\n"}}, {"/a " + type}, "system/a"},
+      {{{"config/defaults.list", defaults + "a.desktop\n"}}, {"a"}, ""},
   };
   for (const Case& test : cases) {
     const TemporaryFolder files;
-    for (const auto& [file, content] : test.lists) files.Write(file, content);
+    // The folder's own part of a path: "user/x" is "user/applications/x".
+    const auto at = [&](const std::string& name) {
+      const std::size_t slash = name.find('/');
+      const std::string folder = name.substr(0, slash);
+      return files.path() + "/" + folder + (folder == "user" || folder == "system" ? "/applications" : "") +
+             name.substr(slash);
+    };
+    for (const auto& [file, content] : test.lists)
+      files.Write(at(file).substr(files.path().size() + 1), content);
+    std::map<std::string, std::string> cached{{"user", ""}, {"system", ""}};
     for (const std::string& line : test.entries) {
       const std::size_t blank = line.find(' ');
       const std::string name = line.substr(0, blank);
       const bool system = name.starts_with('/');
       const std::string id = system ? name.substr(1) : name;
+      const std::string folder = system ? "system" : "user";
       const std::string types =
           blank == std::string::npos ? "" : "MimeType=" + line.substr(blank + 1) + ";\n";
+      if (!types.empty()) cached[folder] += id + ".desktop;";
       const std::string exec = id == "broken" ? "" : "Exec=true %u\n";
-      files.Write((system ? "system/" : "user/") + id + ".desktop",
+      files.Write(at(folder + "/" + id + ".desktop").substr(files.path().size() + 1),
                   "[Desktop Entry]\nType=Application\nName=" + id + "\n" + exec + types +
                       (id == "hidden" ? "Hidden=true\n" : ""));
     }
+    for (const auto& [folder, ids] : cached) {
+      files.Write(at(folder + "/mimeinfo.cache").substr(files.path().size() + 1),
+                  "[MIME Cache]\n" + (ids.empty() ? "" : type + "=" + ids + "\n"));
+    }
     const AppChoicePlaces places{.configFolders = {files.path() + "/config", files.path() + "/etc"},
-                                 .appFolders = {files.path() + "/user", files.path() + "/system"},
+                                 .appFolders = {at("user/"), at("system/")},
                                  .desktops = {"xfce"}};
     const std::string chosen = DefaultAppFor(type, places);
-    EXPECT_EQ(chosen, test.chosen.empty() ? "" : files.path() + "/" + test.chosen + ".desktop")
-        << (test.lists.empty() ? "" : test.lists.front().second) << " " << test.entries.front();
+    const std::string expected = test.chosen.empty() ? "" : at(test.chosen + ".desktop");
+    const std::string label =
+        (test.lists.empty() ? "" : test.lists.front().second) + " " + test.entries.front();
+    EXPECT_EQ(chosen, expected) << label;
+    // GIO takes an entry that Hidden deletes, which the desktop entry rules treat as not there.
+    const bool hides = std::any_of(test.entries.begin(), test.entries.end(),
+                                   [](const std::string& entry) { return entry.starts_with("hidden"); });
+    if (!hides) {
+      EXPECT_EQ(std::filesystem::path(chosen).stem().string(), AsGIOChooses(type, files.path())) << label;
+    }
   }
 }
 
