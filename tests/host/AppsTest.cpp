@@ -2,6 +2,7 @@
 #include <dlfcn.h>
 #include <gio/gio.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 
@@ -10,11 +11,13 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <tuple>
 
 #include "HostFixture.h"
 #include "engine/Encoding.h"
 #include "engine/Paths.h"
 #include "host/apps/DesktopEntries.h"
+#include "host/apps/DesktopEntryReader.h"
 #include "host/apps/LinkedFolderWalk.h"
 #include "host/apps/SampleApps.h"
 #include "host/system/FileDescriptor.h"
@@ -64,11 +67,35 @@ TEST_F(AppsTest, ListsTheEntriesAMenuShouldShowWhateverTheirNames) {
   WriteEntry("hidden", "Name=H\nExec=true\nNoDisplay=true");
   WriteEntry("missing", "Name=M\nExec=/no/such/program");
   files.Write("apps/junk.desktop", "\xff\xfe not a key file");
+  // GIO would list it, and no start could take its line.
+  WriteEntry("unstartable", "Name=U\nExec=true %Z");
   UseOnlyEntries();
   EXPECT_EQ(host().Android_GetAppList(),
             "3\tz\tAlpha\tb\tbeta \"%s\" line\tsub-한글\t" + Utf8ToCp949("메모 😀"));
   EXPECT_EQ(host().Android_GetLauncherItemIndex("b"), 2);
   EXPECT_FALSE(host().Android_IsUninstallablePackage("b"));
+}
+
+// A pipe, a device or a file too large for an entry, put where entries are, is told of once; a link that
+// leads nowhere is no entry at all.
+TEST_F(AppsTest, AnEntryThatCannotBeReadIsPassedOverWithOneLineInTheLog) {
+  WriteEntry("plain", "Name=Plain\nExec=true");
+  const std::string fifo = files.path() + "/apps/fifo.desktop";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string device = files.path() + "/apps/device.desktop";
+  std::filesystem::create_symlink("/dev/null", device);
+  std::filesystem::create_symlink(files.path() + "/nowhere.desktop", files.path() + "/apps/dangling.desktop");
+  const std::string large = WriteEntry("large", std::string(DesktopEntryReader::kLargestFile, '#'));
+  UseOnlyEntries();
+  EXPECT_EQ(host().Android_GetAppList(), "1\tplain\tPlain");
+  for (const auto& [file, reason] :
+       {std::pair{fifo, "it is not a regular file"}, std::pair{device, "it is not a regular file"},
+        std::pair{large, "it is larger than 1024 KB"}}) {
+    EXPECT_EQ(TakeLog("Warning: the desktop entry " + file + " is passed over: it cannot be read: " + reason),
+              1);
+  }
+  Rescan();
+  EXPECT_EQ(host().Android_GetAppList(), "1\tplain\tPlain");
 }
 
 // Each entry's name is its file's path below the test's folder. A line of `tree` that holds " -> " is a link
@@ -239,27 +266,48 @@ class SearchPath {
   std::string old_;
 };
 
+// The entry is read again at the start, as the listing read it: one made over since, or put in a pipe's
+// place, is refused and says why, and the start never waits on it.
 TEST_F(AppsTest, AStartThatFailsSaysWhyInTheLogAndInAToast) {
   const std::string file = files.Write("file", "");
   const std::string huge = "/bin/true %z " + std::string(100'000, 'x');
-  const std::pair<std::string, std::string> cases[] = {
-      {"Path=" + files.path() + "/gone", "its folder " + files.path() + "/gone does not exist"},
-      {"Path=" + file, "its folder " + file + " is not a folder"},
-      {"Terminal=true", "it asks for a terminal, and none is installed"},
-      {"Exec=/bin/true %z", "its command line \"/bin/true %z\" is malformed"},
-      {"Exec=" + huge, "its command line \"" + huge.substr(0, 200) + "…\" is malformed"},
+  const std::string lines = "Name=Broken\nExec=/bin/true\n";
+  const std::string large = "[Desktop Entry]\nType=Application\n" + lines +
+                            "Comment=" + std::string(DesktopEntryReader::kLargestFile, 'x') + "\n";
+  const std::tuple<std::string, std::string, std::string> cases[] = {
+      {"Path=" + files.path() + "/gone", "", "its folder " + files.path() + "/gone does not exist"},
+      {"Path=" + file, "", "its folder " + file + " is not a folder"},
+      {"Terminal=true", "", "it asks for a terminal, and none is installed"},
+      {"Exec=/bin/true %z", "", "its command line \"/bin/true %z\" is malformed"},
+      {"Exec=" + huge, "", "its command line \"" + huge.substr(0, 200) + "…\" is malformed"},
+      {"Exec=/no/such/program", "", "its program \"/no/such/program\" is not installed"},
+      {"Type=Link", "", "it is no application"},
+      {"", "pipe", "it cannot be read: it is not a regular file"},
+      {"", "large", "it cannot be read: it is larger than 1024 KB"},
+      {"", "gone", "it cannot be read: No such file or directory"},
   };
   const SearchPath nowhere(files.path() + "/nowhere");
-  for (const auto& [lines, reason] : cases) {
-    const std::string entry = WriteEntry("broken", "Name=Broken\nExec=/bin/true\n" + lines);
+  for (const auto& [change, replacement, reason] : cases) {
+    const std::string entry = WriteEntry("broken", lines);
     UseOnlyEntries();
     StartBareHome();
+    ASSERT_EQ(host().Android_GetAppList(), "1\tbroken\tBroken");
+    std::filesystem::remove(entry);
+    if (replacement == "pipe") {
+      ASSERT_EQ(mkfifo(entry.c_str(), 0600), 0);
+    } else if (replacement == "large") {
+      files.Write("apps/broken.desktop", large);
+    } else if (replacement.empty()) {
+      // Keys that come later count.
+      WriteEntry("broken", lines + change);
+    }
     host().Android_ExecuteApp("broken", 0, 0, 0, 0);
     EXPECT_TRUE(Eventually([&] { return Settle(), ShownToast() == "This app could not be started."; }))
-        << lines;
+        << reason;
     EXPECT_EQ(TakeLog("Warning: the app \"broken\" could not be started from " + entry + ": " + reason), 1)
-        << lines;
+        << reason;
     EXPECT_EQ(host().Android_GetRunningTaskCount(), 0);
+    std::filesystem::remove(entry);
   }
 }
 

@@ -44,7 +44,9 @@ TEST(ExecLine, RefusesAMalformedLine) {
                            "prog x%F", "prog %Ux", "prog \"\"%U", "prog --%i",
                            // A field code glued to quoted or escaped text.
                            R"(sh -c "xdg-open "%u)", R"(prog %u"x")", "prog %f''", R"(sh -c xdg-open\ %u)",
-                           R"(prog %c\;)", R"(prog "a"%d)"}) {
+                           R"(prog %c\;)", R"(prog "a"%d)",
+                           // A field code for the program, which a link would name.
+                           "%u prog", "%k", "%i prog", "/bin/%c", "%d prog"}) {
     EXPECT_EQ(ExpandExecLine(line, kLink), std::nullopt) << line;
   }
 }

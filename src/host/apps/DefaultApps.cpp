@@ -34,11 +34,14 @@ void AddIDs(GKeyFile* list, const char* group, const std::string& type, std::vec
   g_strfreev(names);
 }
 
-Choices ChoicesIn(const std::string& folder, const std::vector<std::string>& desktops,
+// The lists of one folder. An applications folder may also hold the list that older desktops kept, which
+// still counts last, for its defaults alone.
+Choices ChoicesIn(const std::string& folder, bool holdsEntries, const std::vector<std::string>& desktops,
                   const std::string& type) {
   std::vector<std::string> files;
   for (const std::string& desktop : desktops) files.push_back(folder + "/" + desktop + "-mimeapps.list");
   files.push_back(folder + "/mimeapps.list");
+  if (holdsEntries) files.push_back(folder + "/defaults.list");
   Choices choices;
   for (const std::string& file : files) {
     std::string fault;
@@ -48,30 +51,31 @@ Choices ChoicesIn(const std::string& folder, const std::vector<std::string>& des
     if (!g_key_file_load_from_data(list.get(), content->data(), content->size(), G_KEY_FILE_NONE, nullptr))
       continue;
     AddIDs(list.get(), kDefaults, type, choices.defaults);
+    if (file.ends_with("/defaults.list")) continue;
     AddIDs(list.get(), kAdded, type, choices.added);
     AddIDs(list.get(), kRemoved, type, choices.removed);
   }
   return choices;
 }
 
-class Search {
+class DefaultAppFinder {
  public:
-  Search(const std::string& type, const AppChoicePlaces& places) : type_(type), places_(places) {
+  DefaultAppFinder(const std::string& type, const AppChoicePlaces& places) : type_(type), places_(places) {
     for (const std::string& folder : places.appFolders) {
       entries_.push_back(DesktopEntryFiles({folder}));
       for (const auto& [id, file] : entries_.back()) installed_.try_emplace(id, file);
     }
   }
 
-  std::string Run() {
+  std::string Find() {
     std::vector<Choices> choices;
     for (const std::string& folder : places_.configFolders)
-      choices.push_back(ChoicesIn(folder, places_.desktops, type_));
+      choices.push_back(ChoicesIn(folder, false, places_.desktops, type_));
     for (const std::string& folder : places_.appFolders)
-      choices.push_back(ChoicesIn(folder, places_.desktops, type_));
+      choices.push_back(ChoicesIn(folder, true, places_.desktops, type_));
     for (const Choices& folder : choices) {
       for (const std::string& id : folder.defaults) {
-        if (const std::string file = Startable(id); !file.empty()) return file;
+        if (const std::string file = FileIfStartable(id); !file.empty()) return file;
       }
     }
     // A removal holds for what the later folders add and for the entries that name the type, but not for
@@ -81,7 +85,7 @@ class Search {
     const auto tryID = [&](const std::string& id) -> std::string {
       if (Contains(removed, id) || Contains(tried, id)) return "";
       tried.push_back(id);
-      return Startable(id);
+      return FileIfStartable(id);
     };
     const std::size_t configCount = places_.configFolders.size();
     for (std::size_t i = 0; i < choices.size(); ++i) {
@@ -104,8 +108,8 @@ class Search {
   }
 
  private:
-  // The entry file of the app, if it is installed and can be started with what a link needs.
-  std::string Startable(const std::string& id) const {
+  // The entry file of the app, if it is installed and can be started with what a link needs; else "".
+  std::string FileIfStartable(const std::string& id) const {
     const auto file = installed_.find(id);
     if (file == installed_.end()) return "";
     const std::optional<DesktopEntry> entry = reader_.Read(file->second);
@@ -127,15 +131,13 @@ AppChoicePlaces AppChoicePlaces::OfUser() {
                          .appFolders = DataFolders("applications")};
   for (const char* const* folder = g_get_system_config_dirs(); *folder; ++folder)
     places.configFolders.emplace_back(*folder);
-  char** desktops = g_strsplit(BorrowText(g_getenv("XDG_CURRENT_DESKTOP")).c_str(), ":", 0);
-  for (char** desktop = desktops; *desktop; ++desktop)
-    places.desktops.push_back(TakeText(g_ascii_strdown(*desktop, -1)));
-  g_strfreev(desktops);
+  for (const std::string& desktop : CurrentDesktops())
+    places.desktops.push_back(TakeText(g_ascii_strdown(desktop.c_str(), -1)));
   return places;
 }
 
 std::string DefaultAppFor(const std::string& type, const AppChoicePlaces& places) {
-  return Search(type, places).Run();
+  return DefaultAppFinder(type, places).Find();
 }
 
 }  // namespace orvanta

@@ -33,13 +33,17 @@ std::string IdOf(fs::path below) {
   return id;
 }
 
-// In the order of their paths. `crowded` hears whether folders below were left out.
-std::vector<EntryFile> EntryFilesIn(const std::string& folder, bool* crowded = nullptr) {
+// In the order of their paths: the regular files, and with `withIrregular` a pipe or a device of that name
+// too, an entry that cannot be read, which the log tells; never a link that leads nowhere, which is none.
+// `crowded` hears whether folders below were left out.
+std::vector<EntryFile> EntryFilesIn(const std::string& folder, bool* crowded = nullptr,
+                                    bool withIrregular = false) {
   std::vector<EntryFile> found;
   LinkedFolderWalk walk(nullptr, [&](const LinkedFolderWalk::Folder& at, const fs::directory_entry& entry) {
     const fs::path path = at.below / entry.path().filename();
     std::error_code unreadable;
-    if (path.extension() == ".desktop" && entry.is_regular_file(unreadable))
+    if (path.extension() == ".desktop" &&
+        (withIrregular ? entry.exists(unreadable) : entry.is_regular_file(unreadable)))
       found.push_back({entry.path(), IdOf(path), at.throughLink});
   });
   const bool whole = walk.Walk(folder);
@@ -56,7 +60,7 @@ std::vector<EntryFile> EntryFilesThatCount(const std::vector<std::string>& folde
   std::set<std::string> seen;
   for (const std::string& folder : folders) {
     bool crowded = false;
-    const std::vector<EntryFile> entries = EntryFilesIn(folder, &crowded);
+    const std::vector<EntryFile> entries = EntryFilesIn(folder, &crowded, true);
     if (crowded && leftOut) leftOut->crowded.push_back(folder);
     for (const bool direct : {true, false}) {
       for (const EntryFile& entry : entries) {
@@ -75,9 +79,11 @@ bool IsBusActivatable(const DesktopEntry& entry, const std::string& id) {
 
 std::optional<App> ReadEntry(const DesktopEntryReader& reader, const std::string& id, const fs::path& file,
                              bool withSessionBus, EntriesLeftOut* leftOut) {
-  std::string fault;
-  const std::optional<DesktopEntry> entry = reader.Read(file, &fault);
-  if (!fault.empty() && leftOut) leftOut->passedOver.emplace_back(file, fault);
+  EntryRefusal refusal;
+  const std::optional<DesktopEntry> entry = reader.Read(file, &refusal);
+  // An entry that went between the walk and the reading is no news, nor one that declines to show.
+  if (!entry && refusal.kind == EntryRefusal::Kind::kUnreadable && leftOut)
+    leftOut->passedOver.emplace_back(file, refusal.reason);
   if (!entry || entry->hidden || entry->noDisplay || !entry->showsHere) return std::nullopt;
   App app{.id = id,
           .name = OneLine(entry->name),

@@ -17,7 +17,7 @@ std::vector<std::string> SystemAppFolders();
 
 // What a reading of the app folders leaves out, for the log.
 struct EntriesLeftOut {
-  // The entry files that cannot be read, or are too large to be one, with the reason.
+  // The entry files that cannot be read (too large, no regular file, or not to be opened), with the reason.
   std::vector<std::pair<std::string, std::string>> passedOver;
   // The folders that hold more folders below them than a walk takes (LinkedFolderWalk::kMostFolders).
   std::vector<std::string> crowded;

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 
+#include "host/apps/ExecLine.h"
 #include "host/system/FileDescriptor.h"
 #include "host/system/GLib.h"
 
@@ -38,16 +39,19 @@ class EntryKeys {
   std::vector<std::string> List(const char* key) const {
     return TakeList(g_key_file_get_string_list(keys_, G_KEY_FILE_DESKTOP_GROUP, key, nullptr, nullptr));
   }
+  // Null when the key is missing: a list that is there and empty says something.
+  std::optional<std::vector<std::string>> ListIfThere(const char* key) const {
+    if (!g_key_file_has_key(keys_, G_KEY_FILE_DESKTOP_GROUP, key, nullptr)) return std::nullopt;
+    return List(key);
+  }
 
  private:
   GKeyFile* keys_;
 };
 
-// The program is the command line's first word; "" when the line does not parse.
-std::string ProgramOf(const std::string& command) {
-  char** words = nullptr;
-  if (!g_shell_parse_argv(command.c_str(), nullptr, &words, nullptr)) return "";
-  return TakeList(words).front();
+std::optional<DesktopEntry> Refuse(EntryRefusal::Kind kind, std::string reason, EntryRefusal* refusal) {
+  if (refusal) *refusal = {kind, std::move(reason)};
+  return std::nullopt;
 }
 
 }  // namespace
@@ -88,40 +92,56 @@ std::optional<std::string> ReadSmallFile(const std::string& file, std::size_t li
   return content;
 }
 
-DesktopEntryReader::DesktopEntryReader() {
-  char** desktops = g_strsplit(BorrowText(g_getenv("XDG_CURRENT_DESKTOP")).c_str(), ":", 0);
-  desktops_ = TakeList(desktops);
+std::vector<std::string> CurrentDesktops() {
+  return TakeList(g_strsplit(BorrowText(g_getenv("XDG_CURRENT_DESKTOP")).c_str(), ":", 0));
 }
 
-std::optional<DesktopEntry> DesktopEntryReader::Read(const std::string& file, std::string* passedOver) const {
+std::optional<std::vector<std::string>> ArgumentsOf(const DesktopEntry& entry, const std::string& file,
+                                                    const std::vector<std::string>& addresses) {
+  return ExpandExecLine(entry.command,
+                        {.addresses = addresses, .icon = entry.icon, .name = entry.name, .entryFile = file});
+}
+
+DesktopEntryReader::DesktopEntryReader() : desktops_(CurrentDesktops()) {}
+
+std::optional<DesktopEntry> DesktopEntryReader::Read(const std::string& file, EntryRefusal* refusal) const {
+  using enum EntryRefusal::Kind;
   std::string fault;
   const std::optional<std::string> content = ReadSmallFile(file, kLargestFile, fault);
-  if (!content) {
-    // An entry that went between the listing and the reading is no news.
-    if (passedOver && access(file.c_str(), F_OK) == 0) *passedOver = "it cannot be read: " + fault;
-    return std::nullopt;
-  }
+  if (!content)
+    return Refuse(access(file.c_str(), F_OK) == 0 ? kUnreadable : kGone, "it cannot be read: " + fault,
+                  refusal);
   const KeyFilePtr keyFile = NewKeyFile();
-  if (!g_key_file_load_from_data(keyFile.get(), content->data(), content->size(), G_KEY_FILE_NONE, nullptr))
-    return std::nullopt;
-  if (TakeText(g_key_file_get_start_group(keyFile.get())) != G_KEY_FILE_DESKTOP_GROUP) return std::nullopt;
+  if (!g_key_file_load_from_data(keyFile.get(), content->data(), content->size(), G_KEY_FILE_NONE, nullptr) ||
+      TakeText(g_key_file_get_start_group(keyFile.get())) != G_KEY_FILE_DESKTOP_GROUP)
+    return Refuse(kDeclined, "it is no desktop entry", refusal);
   const EntryKeys keys(keyFile.get());
-  if (keys.Text(G_KEY_FILE_DESKTOP_KEY_TYPE) != G_KEY_FILE_DESKTOP_TYPE_APPLICATION) return std::nullopt;
+  if (keys.Text(G_KEY_FILE_DESKTOP_KEY_TYPE) != G_KEY_FILE_DESKTOP_TYPE_APPLICATION)
+    return Refuse(kDeclined, "it is no application", refusal);
   const std::string tryExec = keys.Text(G_KEY_FILE_DESKTOP_KEY_TRY_EXEC);
-  if (!tryExec.empty() && !IsInstalled(tryExec)) return std::nullopt;
+  if (!tryExec.empty() && !IsInstalled(tryExec))
+    return Refuse(kDeclined, "the program " + QuotedForLog(tryExec) + " that it tries is not installed",
+                  refusal);
   DesktopEntry entry{.name = keys.Translated(G_KEY_FILE_DESKTOP_KEY_NAME),
                      .description = keys.Translated(G_KEY_FILE_DESKTOP_KEY_COMMENT),
-                     .icon = keys.Text(G_KEY_FILE_DESKTOP_KEY_ICON),
+                     .icon = keys.Translated(G_KEY_FILE_DESKTOP_KEY_ICON),
                      .command = keys.Text(G_KEY_FILE_DESKTOP_KEY_EXEC),
                      .folder = keys.Text(G_KEY_FILE_DESKTOP_KEY_PATH),
                      .mimeTypes = keys.List(G_KEY_FILE_DESKTOP_KEY_MIME_TYPE),
                      .hidden = keys.Flag(G_KEY_FILE_DESKTOP_KEY_HIDDEN),
                      .noDisplay = keys.Flag(G_KEY_FILE_DESKTOP_KEY_NO_DISPLAY),
-                     .showsHere = ShowsHere(keys.List(G_KEY_FILE_DESKTOP_KEY_ONLY_SHOW_IN),
+                     .showsHere = ShowsHere(keys.ListIfThere(G_KEY_FILE_DESKTOP_KEY_ONLY_SHOW_IN),
                                             keys.List(G_KEY_FILE_DESKTOP_KEY_NOT_SHOW_IN)),
                      .terminal = keys.Flag(G_KEY_FILE_DESKTOP_KEY_TERMINAL),
                      .busActivatable = keys.Flag(G_KEY_FILE_DESKTOP_KEY_DBUS_ACTIVATABLE)};
-  if (!entry.command.empty() && !IsInstalled(ProgramOf(entry.command))) return std::nullopt;
+  if (entry.command.empty()) return entry;
+  // The start's own reading of the line, with what it fills in for an app.
+  const std::optional<std::vector<std::string>> arguments = ArgumentsOf(entry, file);
+  if (!arguments)
+    return Refuse(kDeclined, "its command line " + QuotedForLog(entry.command) + " is malformed", refusal);
+  if (!IsInstalled(arguments->front()))
+    return Refuse(kDeclined, "its program " + QuotedForLog(arguments->front()) + " is not installed",
+                  refusal);
   return entry;
 }
 
@@ -134,14 +154,15 @@ bool DesktopEntryReader::IsInstalled(const std::string& program) const {
   return known->second;
 }
 
-// The first of the current desktops that either list names decides; with none, OnlyShowIn keeps it away.
-bool DesktopEntryReader::ShowsHere(const std::vector<std::string>& onlyIn,
+// The first of the current desktops that either list names decides; an OnlyShowIn, even an empty one, keeps
+// it from the others.
+bool DesktopEntryReader::ShowsHere(const std::optional<std::vector<std::string>>& onlyIn,
                                    const std::vector<std::string>& notIn) const {
   for (const std::string& desktop : desktops_) {
     if (Contains(notIn, desktop)) return false;
-    if (Contains(onlyIn, desktop)) return true;
+    if (onlyIn && Contains(*onlyIn, desktop)) return true;
   }
-  return onlyIn.empty();
+  return !onlyIn;
 }
 
 }  // namespace orvanta

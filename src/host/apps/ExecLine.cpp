@@ -70,7 +70,8 @@ class ExecReader {
     if (at_ == line_.size()) return false;
     const char code = line_[at_++];
     if (code == '%') return Append("%");
-    if (quoted_) return false;
+    // Nor may a code stand for the program, which a link would then name.
+    if (quoted_ || arguments_.empty()) return false;
     coded_ = true;
     switch (code) {
       case 'f':

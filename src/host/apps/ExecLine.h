@@ -23,8 +23,9 @@ struct ExecFields {
 // entries in use rely on that. The quoting is undone before the field codes are replaced: `%%` is a `%`
 // inside quotes as outside, and any other field code inside quotes stays as written. So that what a link
 // brings never becomes part of a quoted script, a field code may not share a word with quoted or escaped
-// text (`"open "%u`). Nothing for a malformed line: an open quote, a lone backslash, an unknown field
-// code, one glued to quoted text, one that stands for several arguments inside another, or no program.
+// text (`"open "%u`), nor stand in the program's word. Nothing for a malformed line: an open quote, a lone
+// backslash, an unknown field code, one glued to quoted text, one in the program's word, one that stands for
+// several arguments inside another, or no program.
 std::optional<std::vector<std::string>> ExpandExecLine(std::string_view line, const ExecFields& fields);
 
 }  // namespace orvanta

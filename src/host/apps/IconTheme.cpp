@@ -101,7 +101,7 @@ IconTheme::IconTheme(std::vector<std::string> baseFolders, std::string theme)
 
 std::string IconTheme::Find(const std::string& icon) {
   const auto [entry, isNew] = found_.try_emplace(icon);
-  if (isNew && !icon.empty()) entry->second = Search(icon);
+  if (isNew && !icon.empty()) entry->second = LookUpOnDisk(icon);
   return entry->second;
 }
 
@@ -145,7 +145,7 @@ void IconTheme::AddTheme(const std::string& theme) {
   for (const std::string& parent : index.List("Icon Theme", "Inherits")) AddTheme(parent);
 }
 
-std::string IconTheme::Search(const std::string& icon) {
+std::string IconTheme::LookUpOnDisk(const std::string& icon) {
   if (IsFile(icon)) return IsRegularFile(icon) ? icon : "";
   if (folders_.empty()) FindFolders();
   for (const std::string& folder : folders_) {

@@ -28,7 +28,8 @@ class IconTheme {
  private:
   void FindFolders();
   void AddTheme(const std::string& theme);
-  std::string Search(const std::string& icon);
+  // The file behind the icon as the disk has it now, which Find keeps.
+  std::string LookUpOnDisk(const std::string& icon);
 
   std::vector<std::string> baseFolders_;
   bool followsUser_ = false;

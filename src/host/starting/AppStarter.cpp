@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "host/apps/DefaultApps.h"
-#include "host/apps/ExecLine.h"
+#include "host/apps/DesktopEntryReader.h"
 #include "host/starting/Tasks.h"
 #include "host/system/GLib.h"
 
@@ -15,14 +15,6 @@ namespace orvanta {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Read(GKeyFile* keys, const char* key) {
-  return TakeText(g_key_file_get_string(keys, G_KEY_FILE_DESKTOP_GROUP, key, nullptr));
-}
-
-std::string ReadTranslated(GKeyFile* keys, const char* key) {
-  return TakeText(g_key_file_get_locale_string(keys, G_KEY_FILE_DESKTOP_GROUP, key, nullptr, nullptr));
-}
 
 bool CanEnter(const std::string& folder) {
   std::error_code error;
@@ -54,27 +46,22 @@ struct Plan {
   std::string fault;
 };
 
+// The entry is read as the listing read it, so that a file put in its place meanwhile is refused the same
+// way: never waited for, nor read whole when it is too large.
 Plan PlanFor(const std::string& entryFile, const std::vector<std::string>& addresses) {
-  const KeyFilePtr keys = NewKeyFile();
-  if (!g_key_file_load_from_file(keys.get(), entryFile.c_str(), G_KEY_FILE_NONE, nullptr))
-    return {.fault = "its entry cannot be read"};
-  const std::string exec = Read(keys.get(), G_KEY_FILE_DESKTOP_KEY_EXEC);
-  if (exec.empty()) return {.fault = "its entry names no program"};
-  std::optional<std::vector<std::string>> arguments =
-      ExpandExecLine(exec, {.addresses = addresses,
-                            .icon = ReadTranslated(keys.get(), G_KEY_FILE_DESKTOP_KEY_ICON),
-                            .name = ReadTranslated(keys.get(), G_KEY_FILE_DESKTOP_KEY_NAME),
-                            .entryFile = entryFile});
-  if (!arguments) return {.fault = "its command line " + QuotedForLog(exec) + " is malformed"};
-  if (g_key_file_get_boolean(keys.get(), G_KEY_FILE_DESKTOP_GROUP, G_KEY_FILE_DESKTOP_KEY_TERMINAL,
-                             nullptr)) {
+  EntryRefusal refusal;
+  const std::optional<DesktopEntry> entry = DesktopEntryReader().Read(entryFile, &refusal);
+  if (!entry) return {.fault = refusal.reason};
+  if (entry->command.empty()) return {.fault = "its entry names no program"};
+  std::optional<std::vector<std::string>> arguments = ArgumentsOf(*entry, entryFile, addresses);
+  if (!arguments) return {.fault = "its command line " + QuotedForLog(entry->command) + " is malformed"};
+  if (entry->terminal) {
     const std::optional<std::vector<std::string>> terminal = FindTerminal();
     if (!terminal) return {.fault = "it asks for a terminal, and none is installed"};
     arguments->insert(arguments->begin(), terminal->begin(), terminal->end());
   }
-  const std::string folder = Read(keys.get(), G_KEY_FILE_DESKTOP_KEY_PATH);
-  if (folder.empty()) return {.arguments = std::move(*arguments), .folder = DefaultFolder()};
-  return {.arguments = std::move(*arguments), .folder = folder, .fault = FolderFault(folder)};
+  if (entry->folder.empty()) return {.arguments = std::move(*arguments), .folder = DefaultFolder()};
+  return {.arguments = std::move(*arguments), .folder = entry->folder, .fault = FolderFault(entry->folder)};
 }
 
 Launched Launch(const std::string& entryFile, const std::vector<std::string>& addresses) {
