@@ -1,7 +1,9 @@
 #include "host/apps/IconTheme.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "host/apps/DesktopEntryReader.h"
 #include "host/system/GLib.h"
 
 namespace orvanta {
@@ -13,9 +15,13 @@ constexpr const char* kImageSuffixes[] = {".png", ".svg", ".xpm"};
 
 class KeyFile {
  public:
+  // As the entries are read: a pipe or a device put in the file's place is not waited on.
   bool Load(const std::string& path) {
+    std::string fault;
+    const std::optional<std::string> content = ReadSmallFile(path, DesktopEntryReader::kLargestFile, fault);
+    if (!content) return false;
     g_key_file_set_list_separator(file_.get(), ',');
-    return g_key_file_load_from_file(file_.get(), path.c_str(), G_KEY_FILE_NONE, nullptr);
+    return g_key_file_load_from_data(file_.get(), content->data(), content->size(), G_KEY_FILE_NONE, nullptr);
   }
   std::string Text(const std::string& group, const char* key) const {
     return TakeText(g_key_file_get_string(file_.get(), group.c_str(), key, nullptr));
@@ -35,7 +41,7 @@ class KeyFile {
   }
 
  private:
-  std::unique_ptr<GKeyFile, decltype(&g_key_file_unref)> file_{g_key_file_new(), g_key_file_unref};
+  KeyFilePtr file_ = NewKeyFile();
 };
 
 bool IsRegularFile(const std::string& path) { return g_file_test(path.c_str(), G_FILE_TEST_IS_REGULAR); }
