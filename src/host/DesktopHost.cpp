@@ -104,7 +104,7 @@ void DesktopHost::Commit() {
   reloadWhenStoreIsBack_ |= db.AnsweredFromCopy();
   if (db.IsInUse() || reloadWhenStoreIsBack_) WaitForStore();
 
-  const bool storeIsBack = std::exchange(storeTryIsDue_, false) && waitsForStore_ && db.TakesChanges();
+  const bool storeIsBack = std::exchange(storeTryIsDue_, false) && waitsForStore_ && db.StoreEmptyChange();
   if (storeIsBack) {
     context.screen.Find(kStoreLayer).KillTimer(kStoreTimer);
     waitsForStore_ = false;

@@ -155,13 +155,13 @@ TEST(Profile, WhileAnotherProgramHoldsTheStoreReadsAnswerWhatWasCommittedWithout
   profile.SetOption("lost", "1");
   EXPECT_FALSE(profile.db.Commit());
   EXPECT_TRUE(profile.db.WasLocked());
-  EXPECT_FALSE(profile.db.TakesChanges());
+  EXPECT_FALSE(profile.db.StoreEmptyChange());
   const std::string log = testing::internal::GetCapturedStderr();
   EXPECT_THAT(log, StartsWith("Warning: " + file + " is in use by another program"));
   EXPECT_EQ(log.find('\n'), log.size() - 1) << "said once";
 
   other.exec("COMMIT");
-  EXPECT_TRUE(profile.db.TakesChanges());
+  EXPECT_TRUE(profile.db.StoreEmptyChange());
   EXPECT_FALSE(profile.db.IsInUse());
   EXPECT_EQ(profile.Option("kept"), "");
   EXPECT_EQ(profile.Option("lost"), "");

@@ -279,7 +279,7 @@ bool Database::IsReadable() {
   return code == SQLITE_OK || (TroubleOf(code) == Trouble::kLocked && copy_);
 }
 
-bool Database::TakesChanges() {
+bool Database::StoreEmptyChange() {
   EndReading();
   if (writing_) return false;
   db_->setBusyTimeout(0);

@@ -76,9 +76,9 @@ class Database {
   bool IsInUse() const { return inUse_; }
   // Since then, a read has been answered from the copy, and may miss what that program changed.
   bool AnsweredFromCopy() const { return answeredFromCopy_; }
-  // Whether a change can be stored now, found by storing one that changes nothing. It does not wait, and
-  // answers false inside a transaction. Once it succeeds the file counts as free again.
-  bool TakesChanges();
+  // Commits a change that changes nothing, and so answers whether a change can be stored now. It does not
+  // wait, and answers false inside a transaction. Once it succeeds the file counts as free again.
+  bool StoreEmptyChange();
 
  private:
   void OpenFile(const std::string& folder);
