@@ -113,7 +113,8 @@ class HostTest(driver.TestCase):
             self.assertEqual(texts("tap 420 598", "settle"), tools)
             other.execute("DELETE FROM items WHERE store = 'folder' AND ref = 'org.orvanta.alarm'")
             other.commit()
-        self.assertEqual(texts("wait 1000"), tools - {"Alarm"}, "the open folder shows what is stored")
+        # The store is tried less and less often while it is held, and at least every 16 s.
+        self.assertEqual(texts("wait 16000"), tools - {"Alarm"}, "the open folder shows what is stored")
         self.assertEqual(shown("key back", "wait 4000", "settle"), before)
 
     @unittest.skipUnless(os.geteuid() == 0, "a small disk of its own needs root to mount")
