@@ -332,7 +332,11 @@ class LayerRef {
   void DelegateRecalcLayout() const;
 
   // ---- Timers and focus
+  // Each tick wakes the engine, which then runs frames until it is idle again.
   void SetTimer(int id, double periodMilliseconds) const;
+  // For a handler that looks at something outside the engine: a tick runs in the one frame that it is due,
+  // and the engine sleeps again after it unless the handler changed what shows.
+  void SetQuietTimer(int id, double periodMilliseconds) const;
   void KillTimer(int id) const;
   bool GetFocus() const;
   void SetFocus(bool focus) const;

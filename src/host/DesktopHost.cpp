@@ -19,7 +19,8 @@ constexpr int kMaxMailRounds = 8;
 constexpr double kReloadMs = 500;
 constexpr const char* kStoreLayer = "HostStore";
 constexpr int kStoreTimer = 1;
-// The wait between two tries of a store that takes no changes, which doubles after each reload that fails.
+// The wait between two tries of a store that takes no changes. It doubles after each try that finds it still
+// taking none, and after each reload that a try brought and that the store did not take either.
 constexpr double kFirstStoreTryMs = 250;
 constexpr double kLastStoreTryMs = 16000;
 
@@ -49,7 +50,8 @@ DesktopHost::DesktopHost(Engine& engine, const HostOptions& options)
                       [this](const LayerRef&, const MessageArgs&) { device.OnSensorTimer(); });
   registry.AddHandler("HostDevice_OnTimer",
                       [this](const LayerRef&, const MessageArgs&) { device.CheckBattery(); });
-  // The step that follows tries it, outside any transaction.
+  // The step that follows tries it, outside any transaction. The timer is quiet: a try runs in one frame, and
+  // leaves the engine asleep.
   registry.AddHandler("HostStore_OnTimer",
                       [this](const LayerRef&, const MessageArgs&) { storeTryIsDue_ = true; });
 }
@@ -104,11 +106,14 @@ void DesktopHost::Commit() {
   reloadWhenStoreIsBack_ |= db.AnsweredFromCopy();
   if (db.IsInUse() || reloadWhenStoreIsBack_) WaitForStore();
 
-  const bool storeIsBack = std::exchange(storeTryIsDue_, false) && waitsForStore_ && db.TakesChanges();
+  const bool tried = std::exchange(storeTryIsDue_, false) && waitsForStore_;
+  const bool storeIsBack = tried && db.StoreEmptyChange();
   if (storeIsBack) {
     context.screen.Find(kStoreLayer).KillTimer(kStoreTimer);
     waitsForStore_ = false;
     reloadIsDue_ |= std::exchange(reloadWhenStoreIsBack_, false);
+  } else if (tried) {
+    WaitLongerForStore();
   }
   // What cannot be read would load as an empty home, in which the stored items then seem to collide.
   if (reloadIsDue_ && db.IsReadable()) Reload(storeIsBack);
@@ -128,14 +133,20 @@ void DesktopHost::Reload(bool storeIsBack) {
 void DesktopHost::OnReloadNotStored() {
   reloadWhenStoreIsBack_ = true;
   // A store that takes a small change but not a reload's would otherwise have the home reload for ever.
-  if (reloadWasTry_ && !waitsForStore_) storeTryMs_ = std::min(2 * storeTryMs_, kLastStoreTryMs);
+  if (reloadWasTry_ && !waitsForStore_) WaitLongerForStore();
   WaitForStore();
 }
 
 void DesktopHost::WaitForStore() {
   if (std::exchange(waitsForStore_, true)) return;
   if (storeTryMs_ == 0) storeTryMs_ = kFirstStoreTryMs;
-  context.screen.Find(kStoreLayer).SetTimer(kStoreTimer, storeTryMs_);
+  context.screen.Find(kStoreLayer).SetQuietTimer(kStoreTimer, storeTryMs_);
+}
+
+// Whatever keeps the store from taking changes, a lock or a full or failing disk, may last for hours.
+void DesktopHost::WaitLongerForStore() {
+  storeTryMs_ = std::min(2 * storeTryMs_, kLastStoreTryMs);
+  if (waitsForStore_) context.screen.Find(kStoreLayer).SetQuietTimer(kStoreTimer, storeTryMs_);
 }
 
 bool DesktopHost::CoversHome() const {

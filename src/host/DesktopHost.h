@@ -187,6 +187,7 @@ class DesktopHost final : public Host {
   void Reload(bool storeIsBack);
   void OnReloadNotStored();
   void WaitForStore();
+  void WaitLongerForStore();
   StoredItem Item(Store store, Text id) const;
 
   PromptScreen promptScreen_{context.engine, context.prompts};
@@ -203,7 +204,7 @@ class DesktopHost final : public Host {
   bool waitsForStore_ = false;
   bool reloadWhenStoreIsBack_ = false;
   bool storeTryIsDue_ = false;
-  double storeTryMs_ = 0;  // the wait between tries; 0 until one is needed
+  double storeTryMs_ = 0;  // the wait until the next try; 0 until one is needed
   // The last reload came when a try found that the store takes changes.
   bool reloadWasTry_ = false;
   // The toast has said that another program holds the store.

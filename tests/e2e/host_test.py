@@ -113,7 +113,8 @@ class HostTest(driver.TestCase):
             self.assertEqual(texts("tap 420 598", "settle"), tools)
             other.execute("DELETE FROM items WHERE store = 'folder' AND ref = 'org.orvanta.alarm'")
             other.commit()
-        self.assertEqual(texts("wait 1000"), tools - {"Alarm"}, "the open folder shows what is stored")
+        # The store is tried less and less often while it is held, and at least every 16 s.
+        self.assertEqual(texts("wait 16000"), tools - {"Alarm"}, "the open folder shows what is stored")
         self.assertEqual(shown("key back", "wait 4000", "settle"), before)
 
     @unittest.skipUnless(os.geteuid() == 0, "a small disk of its own needs root to mount")
@@ -303,6 +304,53 @@ class HostTest(driver.TestCase):
         second = self.run_to_end("--headless")
         self.assertEqual(second.returncode, 1)
         self.assertIn(f"{self.folder}/profile/home.db is in use by another Orvanta: close that one", second.stderr)
+
+    def test_a_store_that_another_program_holds_at_the_start_is_waited_for_a_few_seconds(self):
+        self.run_to_end("--headless", "--script", "-", script="settle\n")
+        database = self.folder / "profile/home.db"
+        waits = (f"Warning: {database} is in use by another program: the start waits up to 5 s for that program to be "
+                 "done\n")
+
+        def other_program(**options):
+            return contextlib.closing(sqlite3.connect(database, isolation_level=None, **options))
+
+        # A reader, as a backup is: the start needs it to let go before it can store anything.
+        with other_program(check_same_thread=False) as reader:
+            reader.execute("BEGIN")
+            reader.execute("SELECT * FROM items").fetchall()
+            threading.Timer(1, reader.commit).start()
+            started = self.run_to_end("--headless", "--set", "common:DeskCount=4", "--script", "-", script="settle\n")
+        self.assertEqual(started.returncode, 0, started.stderr)
+        self.assertEqual([line for line in started.stderr.splitlines(True) if line.startswith(("Error", "Warning"))],
+                         [waits])
+
+        for statements in ["BEGIN EXCLUSIVE"], ["BEGIN", "SELECT * FROM items"]:
+            with self.subTest(statements[-1]), other_program() as other:
+                for statement in statements:
+                    other.execute(statement).fetchall()
+                began = time.monotonic()
+                refused = self.run_to_end("--headless", "--set", "common:DeskCount=5")
+                self.assertGreaterEqual(time.monotonic() - began, 5)
+                self.assertEqual(refused.returncode, 1)
+                self.assertEqual(refused.stderr, waits + f"Error: {database} is locked by another program, which has "
+                                 "held it for 5 s: wait until that program is done, or close it, and start again\n")
+        with contextlib.closing(sqlite3.connect(database)) as stored:
+            self.assertEqual(stored.execute("SELECT value FROM options WHERE key = 'common:DeskCount'").fetchone(),
+                             ("4",))
+
+    def test_a_folder_where_the_store_keeps_a_file_ends_the_start_with_what_to_do(self):
+        self.run_to_end("--headless", "--script", "-", script="settle\n")
+        for name in "home.db-journal", "home.db-wal", "home.db":
+            with self.subTest(name):
+                path = self.folder / "profile" / name
+                if name == "home.db":
+                    path.unlink()
+                path.mkdir()
+                refused = self.run_to_end("--headless")
+                self.assertEqual(refused.returncode, 1)
+                self.assertEqual(refused.stderr, f"Error: {path} is a folder, where the profile keeps a file of its "
+                                 "store: move it out of the way, or choose another profile folder with --data\n")
+                path.rmdir()
 
 
 if __name__ == "__main__":

@@ -39,6 +39,32 @@ TEST_F(FrameTest, TimersTickOnTheirOwnPeriodAndWakeTheEngine) {
   EXPECT_EQ(ticks[2], 3);
 }
 
+// For a host that only looks at something outside the engine now and then.
+TEST_F(FrameTest, AQuietTimerTicksInOneFrameUnlessItsHandlerChangesWhatShows) {
+  int updates = 0, ticks = 0;
+  bool moves = false;
+  On("Update", [&](const LayerRef&, const MessageArgs&) { ++updates; });
+  On("Tick", [&](const LayerRef& self, const MessageArgs&) {
+    if (++ticks, moves) self.SetPosition(ticks, 0, 0);
+  });
+  LoadPage(
+      "<layer name='a' size='9'><on message='ON_UPDATE' handler='Update'/>"
+      "<on message='ON_TIMER' handler='Tick'/></layer>");
+  Wait(1000);
+  ASSERT_TRUE(engine.IsAsleep());
+  Find("a").SetQuietTimer(1, 500);
+  updates = 0;
+  Wait(2000);
+  EXPECT_EQ(ticks, 4);
+  EXPECT_EQ(updates, 4) << "one frame a tick";
+  EXPECT_TRUE(engine.IsAsleep());
+
+  moves = true;
+  Wait(500);
+  EXPECT_EQ(ticks, 5);
+  EXPECT_FALSE(engine.IsAsleep());
+}
+
 TEST_F(FrameTest, KeysHoldRunStraightOrEase) {
   const PageRef page =
       LoadPage(R"(<layer name="a"/><animation name="move" stop="12"><track layer="a" property="Position">

@@ -1,6 +1,9 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <SQLiteCpp/Database.h>
+
+#include <functional>
 #include <thread>
 
 #include "HostFixture.h"
@@ -75,13 +78,61 @@ TEST_F(DesktopHostTest, AFailedChangeReloadsAndReloadsAgainOnceTheStoreTakesChan
   EXPECT_THAT(Refs(Store::kDesk, "1"), testing::IsEmpty());
 
   profile().db.Query("PRAGMA query_only = OFF");
-  Wait(500);
+  Wait(16000);
   EXPECT_EQ(reloads, 2);
   EXPECT_THAT(Refs(Store::kDesk, "1"), ElementsAre("a"));
   EXPECT_THAT(Refs(Store::kDock), testing::IsEmpty());
   EXPECT_EQ(ShownToast(), "") << "nothing that the user did was lost then";
   Settle();
   EXPECT_FALSE(engine.NextWakeTime()) << "nothing is owed";
+}
+
+// Whatever keeps the store from taking changes may last for hours: a lock that another program holds, or a
+// store that takes no writes, as on a full disk. Here what the reload writes is lost too, so the store is
+// tried until it takes changes again.
+TEST_F(DesktopHostTest, AStoreThatTakesNoChangesIsTriedLessAndLessOftenEachTryInOneFrame) {
+  KeepProfileOnDisk();
+  StartBareHome();
+  int reloads = 0;
+  On(events().OnSettingChanged, [&] { ++reloads, engine.Post([&] { PutOnDesk(1, 1, 1, ITEM_APP, "a"); }); });
+  SQLite::Database other(files.path() + "/profile/home.db", SQLite::OPEN_READWRITE);
+  const std::function<void(const char*)> byOther = [&](const char* sql) { other.exec(sql); };
+  const std::function<void(const char*)> byHome = [&](const char* sql) { profile().db.Query(sql); };
+  const std::tuple<std::function<void(const char*)>, const char*, const char*> troubles[] = {
+      {byOther, "BEGIN EXCLUSIVE", "COMMIT"}, {byHome, "PRAGMA query_only = ON", "PRAGMA query_only = OFF"}};
+  for (const auto& [run, trouble, end] : troubles) {
+    SCOPED_TRACE(trouble);
+    run(trouble);
+    testing::internal::CaptureStderr();
+    host().Android_AddDockbarItem(1, ITEM_APP, "lost");
+    const int reloadsBefore = reloads;
+    // The toast comes and goes in the first seconds; after that only a try sets a timer, that of the next
+    // try.
+    Wait(4000);
+    std::vector<double> tries;
+    int awake = 0;
+    for (std::optional<double> due = engine.NextWakeTime(), end = engine.Now() + 60000;
+         engine.Now() < *end;) {
+      RunFrames();
+      awake += !engine.IsAsleep();
+      if (engine.NextWakeTime() != due) tries.push_back(engine.Now()), due = engine.NextWakeTime();
+    }
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(awake, 0) << "a try runs in one frame";
+    std::vector<double> gaps;
+    for (std::size_t i = 1; i < tries.size(); ++i) gaps.push_back(tries[i] - tries[i - 1]);
+    // Tries came after 0.25, 0.5, 1, 2 and 4 s.
+    const auto about = [](double ms) { return testing::AllOf(testing::Gt(ms - 1), testing::Lt(ms + 40)); };
+    EXPECT_THAT(gaps, ElementsAre(about(8000), about(16000), about(16000), about(16000)));
+    EXPECT_EQ(reloads, reloadsBefore + 1) << "only the reload that took the change back";
+
+    run(end);
+    Wait(16000);
+    EXPECT_EQ(reloads, reloadsBefore + 2);
+    EXPECT_THAT(Refs(Store::kDock), testing::IsEmpty());
+    Settle();
+    EXPECT_FALSE(engine.NextWakeTime()) << "no more tries";
+  }
 }
 
 // As on a disk with room for a small change but not for a reload's.

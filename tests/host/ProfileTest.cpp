@@ -4,9 +4,12 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <latch>
 #include <sstream>
+#include <thread>
 
 #include "home/HomeAppConst.h"
 #include "support/EngineFixture.h"
@@ -97,6 +100,16 @@ TEST(Profile, AnUnusableOneIsRefusedWithWhatToDoAndLeftAsItWas) {
       {"is read-only", "write permission to it", [](const std::string& file) { chmod(file.c_str(), 0444); }},
       {"its folder is read-only", "write permission to /",
        [](const std::string& file) { chmod(std::filesystem::path(file).parent_path().c_str(), 0555); }},
+      // SQLite would say that it cannot open the file, or that the disk fails.
+      {"home.db is a folder", "move it out of the way",
+       [](const std::string& file) {
+         std::filesystem::remove(file);
+         std::filesystem::create_directory(file);
+       }},
+      {"home.db-journal is a folder", "move it out of the way",
+       [](const std::string& file) { std::filesystem::create_directory(file + "-journal"); }},
+      {"home.db-wal is a folder", "move it out of the way",
+       [](const std::string& file) { std::filesystem::create_directory(file + "-wal"); }},
   };
   for (const auto& [reason, advice, spoil] : cases) {
     const TemporaryFolder folder;
@@ -116,11 +129,49 @@ TEST(Profile, AnUnusableOneIsRefusedWithWhatToDoAndLeftAsItWas) {
     EXPECT_THAT(WhyRefused(folder.path()),
                 AllOf(StartsWith(file), HasSubstr("in use by another Orvanta"), HasSubstr("close that one")));
   }
+  EXPECT_THAT(WhyRefused(file), AllOf(HasSubstr(file), HasSubstr("cannot be created"), HasSubstr("--data")));
+}
+
+// A backup or a reader holds the file for a moment; the start says once that it waits, and no more.
+TEST(Profile, AtTheStartAnotherProgramsLockIsWaitedForAFewSeconds) {
+  using std::chrono::steady_clock;
+  const TemporaryFolder folder;
+  const std::string file = folder.path() + "/home.db";
+  Profile(folder.path()).db.Commit();
+  const std::string told = "Warning: " + file + " is in use by another program: the start waits up to 5 s";
+
+  std::latch reading(1);
+  const std::jthread reader([&] {
+    SQLite::Database other(file, SQLite::OPEN_READONLY);
+    other.exec("BEGIN");
+    other.exec("SELECT count(*) FROM items");
+    reading.count_down();
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    other.exec("COMMIT");
+  });
+  reading.wait();
+  testing::internal::CaptureStderr();
+  {
+    Profile profile(folder.path());
+    profile.SetOption("kept", "1");
+    EXPECT_TRUE(profile.db.Commit());
+  }
+  std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(log, StartsWith(told));
+  EXPECT_EQ(log.find('\n'), log.size() - 1) << log;
+  EXPECT_EQ(Profile(folder.path()).Option("kept"), "1");
+
   SQLite::Database other(file, SQLite::OPEN_READWRITE);
   other.exec("BEGIN EXCLUSIVE");
+  testing::internal::CaptureStderr();
+  const auto began = steady_clock::now();
   EXPECT_THAT(WhyRefused(folder.path()),
-              AllOf(StartsWith(file), HasSubstr("locked by another program"), HasSubstr("wait")));
-  EXPECT_THAT(WhyRefused(file), AllOf(HasSubstr(file), HasSubstr("cannot be created"), HasSubstr("--data")));
+              AllOf(StartsWith(file), HasSubstr("locked by another program, which has held it for 5 s"),
+                    HasSubstr("wait until that program is done, or close it")));
+  EXPECT_GE(steady_clock::now() - began, Database::kStartWait);
+  log = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(log, StartsWith(told));
+  EXPECT_EQ(log.find('\n'), log.size() - 1) << log;
 }
 
 TEST(Profile, AStoreWithoutRoomSaysSoWithItsFile) {
@@ -155,13 +206,13 @@ TEST(Profile, WhileAnotherProgramHoldsTheStoreReadsAnswerWhatWasCommittedWithout
   profile.SetOption("lost", "1");
   EXPECT_FALSE(profile.db.Commit());
   EXPECT_TRUE(profile.db.WasLocked());
-  EXPECT_FALSE(profile.db.TakesChanges());
+  EXPECT_FALSE(profile.db.StoreEmptyChange());
   const std::string log = testing::internal::GetCapturedStderr();
   EXPECT_THAT(log, StartsWith("Warning: " + file + " is in use by another program"));
   EXPECT_EQ(log.find('\n'), log.size() - 1) << "said once";
 
   other.exec("COMMIT");
-  EXPECT_TRUE(profile.db.TakesChanges());
+  EXPECT_TRUE(profile.db.StoreEmptyChange());
   EXPECT_FALSE(profile.db.IsInUse());
   EXPECT_EQ(profile.Option("kept"), "");
   EXPECT_EQ(profile.Option("lost"), "");

@@ -14,10 +14,10 @@ constexpr int kMostTicksAtOnce = 50;
 
 }  // namespace
 
-void Timers::Set(const LayerRef& layer, int id, double period) {
+void Timers::Set(const LayerRef& layer, int id, double period, bool wakes) {
   Kill(layer, id);
   period = std::max(1.0, period);
-  timers_.push_back({layer, id, period, world_.time.Now() + period});
+  timers_.push_back({layer, id, period, world_.time.Now() + period, wakes});
 }
 
 void Timers::Kill(const LayerRef& layer, int id) {
@@ -44,8 +44,10 @@ void Timers::Tick(double now) {
   for (const Timer* next = Earliest(); next && IsDue(next->due, now); next = Earliest()) {
     Timer& timer = timers_[next - timers_.data()];
     timer.due += timer.period;
-    world_.Wake();
-    world_.Deliver(timer.layer, ON_TIMER, {.number = timer.id});
+    if (timer.wakes) world_.Wake();
+    // The handler may set or kill timers, which moves them in the list.
+    const LayerRef layer = timer.layer;
+    world_.Deliver(layer, ON_TIMER, {.number = timer.id});
   }
 }
 

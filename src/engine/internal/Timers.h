@@ -16,7 +16,8 @@ class Timers {
  public:
   explicit Timers(World& world) : world_(world) {}
 
-  void Set(const LayerRef& layer, int id, double period);
+  // A timer that does not wake the world leaves it to the handler.
+  void Set(const LayerRef& layer, int id, double period, bool wakes = true);
   void Kill(const LayerRef& layer, int id);
   std::optional<double> NextDue() const;
   // Sends every tick that is due, in the order of time.
@@ -27,6 +28,7 @@ class Timers {
     LayerRef layer;
     int id;
     double period, due;
+    bool wakes;
   };
 
   const Timer* Earliest() const;

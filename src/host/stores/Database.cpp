@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 namespace orvanta {
 namespace {
@@ -19,6 +20,8 @@ namespace {
 constexpr int kSchemaVersion = 2;
 constexpr int kFirstVersion = 1;
 constexpr int kBusyTimeoutMs = 100;
+// A lock at the start that ends within the wait of a later one goes untold.
+constexpr std::chrono::milliseconds kUntoldStartWait{kBusyTimeoutMs};
 
 // AUTOINCREMENT, because a layer or a prompt may still hold the ID of a deleted row.
 constexpr const char* kSchema = R"(
@@ -73,6 +76,7 @@ bool IsReadOnly(const std::string& path) {
 // Why a store cannot be used.
 enum class Trouble {
   kNoFolder,
+  kNotAFile,
   kInUse,
   kLocked,
   kReadOnly,
@@ -102,12 +106,18 @@ std::string LineFor(Trouble trouble, const std::string& file, const std::string&
     case Trouble::kNoFolder:
       return "the profile folder " + folder + " cannot be created or opened (" + detail +
              "): give yourself access to it, or choose another folder with --data";
+    case Trouble::kNotAFile:
+      return detail +
+             ", where the profile keeps a file of its store: move it out of the way, or choose another "
+             "profile folder with --data";
     case Trouble::kInUse:
       return file +
              " is in use by another Orvanta: close that one first, or give this one another profile "
              "folder with --data";
     case Trouble::kLocked:
-      return file + " is locked by another program: wait until it is done, or close it, and start again";
+      return file + " is locked by another program, which has held it for " +
+             std::to_string(Database::kStartWait.count()) +
+             " s: wait until that program is done, or close it, and start again";
     case Trouble::kReadOnly:
       return file + " is read-only: give yourself write permission to it, and start again";
     case Trouble::kFolderReadOnly:
@@ -129,7 +139,8 @@ std::string LineFor(Trouble trouble, const std::string& file, const std::string&
     case Trouble::kOther:
       break;
   }
-  return file + " cannot be used: " + detail;
+  return file + " cannot be used (" + detail +
+         "): see that it is a file that you may read and write, on a disk that works, and start again";
 }
 
 Trouble TroubleOf(int code) {
@@ -149,6 +160,18 @@ Trouble TroubleOf(int code) {
       return Trouble::kDamaged;
     default:
       return Trouble::kOther;
+  }
+}
+
+// SQLite would call a folder in the file's place a file that it cannot open, or one beside it a failing disk.
+// Beside it SQLite keeps the journal of a transaction and, had another program switched the file to one, the
+// write-ahead log.
+void RefuseOtherThanFiles(const std::string& file) {
+  for (const std::string& path : {file, file + "-journal", file + "-wal"}) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) continue;
+    throw Refusal{Trouble::kNotAFile,
+                  path + (S_ISDIR(status.st_mode) ? " is a folder" : " is no regular file")};
   }
 }
 
@@ -184,12 +207,34 @@ Database::~Database() = default;
 
 void Database::OpenFile(const std::string& folder) {
   lock_ = LockFolder(folder);
+  RefuseOtherThanFiles(file_);
   if (IsReadOnly(file_)) throw Refusal{Trouble::kReadOnly};
   if (IsReadOnly(folder)) throw Refusal{Trouble::kFolderReadOnly};
-  db_ =
-      std::make_unique<SQLite::Database>(file_, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
+  db_ = std::make_unique<SQLite::Database>(file_, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+  sqlite3_busy_handler(db_->getHandle(), &Database::WaitAtStart, this);
   db_->exec("PRAGMA synchronous = EXTRA");
   copy_ = std::make_unique<SQLite::Database>(":memory:", SQLite::OPEN_READWRITE);
+}
+
+// A backup or another program's reader holds the file for a moment, which the start waits out, saying so once
+// it is more than a moment. SQLite calls this only where waiting cannot deadlock.
+int Database::WaitAtStart(void* database, int tries) {
+  Database& self = *static_cast<Database*>(database);
+  const auto now = std::chrono::steady_clock::now();
+  if (!self.startWaitBegan_) self.startWaitBegan_ = now;
+  const auto end = *self.startWaitBegan_ + kStartWait;
+  if (now >= end) return 0;
+  if (now >= *self.startWaitBegan_ + kUntoldStartWait && !std::exchange(self.toldWaiting_, true)) {
+    std::fprintf(
+        stderr,
+        "Warning: %s is in use by another program: the start waits up to %d s for that program to be "
+        "done\n",
+        self.file_.c_str(), static_cast<int>(kStartWait.count()));
+  }
+  // Short pauses at first, as most locks are short, and ten a second at most after that.
+  const std::chrono::milliseconds pause(std::min(1 << std::min(tries, 7), 100));
+  std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(pause, end - now));
+  return 1;
 }
 
 // A new schema joins the first transaction: a first start that dies leaves a profile that is still new.
@@ -261,6 +306,10 @@ void Database::MeetLock() {
                file_.c_str());
 }
 
+void Database::ResetLockWait() {
+  if (!starting_) db_->setBusyTimeout(inUse_ ? 0 : kBusyTimeoutMs);
+}
+
 std::vector<std::string> Database::Column(const char* sql, const Values& values) {
   std::vector<std::string> column;
   for (Row& row : Query(sql, values)) column.push_back(std::move(row.front()));
@@ -275,11 +324,11 @@ std::string Database::Text(const char* sql, const Values& values) {
 bool Database::IsReadable() {
   db_->setBusyTimeout(0);
   const int code = db_->tryExec("SELECT count(*) FROM options");
-  db_->setBusyTimeout(inUse_ ? 0 : kBusyTimeoutMs);
+  ResetLockWait();
   return code == SQLITE_OK || (TroubleOf(code) == Trouble::kLocked && copy_);
 }
 
-bool Database::TakesChanges() {
+bool Database::StoreEmptyChange() {
   EndReading();
   if (writing_) return false;
   db_->setBusyTimeout(0);
@@ -293,7 +342,7 @@ bool Database::TakesChanges() {
   } else {
     db_->tryExec("ROLLBACK");
   }
-  db_->setBusyTimeout(inUse_ ? 0 : kBusyTimeoutMs);
+  ResetLockWait();
   return stored;
 }
 
@@ -339,24 +388,25 @@ bool Database::Commit() {
     db_->tryExec("ROLLBACK");  // SQLite may have done so already
   }
   writing_ = false;
+  if (std::exchange(starting_, false)) ResetLockWait();
   return !std::exchange(failed_, false);
 }
 
 void Database::Fail(const SQLite::Exception& error) {
-  if (!failed_) {
-    const Trouble trouble = TroubleOf(error.getErrorCode());
-    diskFull_ = trouble == Trouble::kFull;
-    locked_ = trouble == Trouble::kLocked;
-    if (locked_) {
-      MeetLock();
-    } else if (diskFull_) {
-      std::fprintf(stderr, "Error: %s\n", NoRoomLine(file_, " so that your changes can be kept").c_str());
-    } else {
-      std::fprintf(stderr, "Error: the profile's store failed: %s\n", error.what());
-    }
-  }
-  failed_ = true;
   failure_ = Explain(error);
+  if (std::exchange(failed_, true)) return;
+  const Trouble trouble = TroubleOf(error.getErrorCode());
+  diskFull_ = trouble == Trouble::kFull;
+  locked_ = trouble == Trouble::kLocked;
+  // At the start Failure() is the one line that ends it, and there is no copy yet to answer from.
+  if (starting_) return;
+  if (locked_) {
+    MeetLock();
+  } else if (diskFull_) {
+    std::fprintf(stderr, "Error: %s\n", NoRoomLine(file_, " so that your changes can be kept").c_str());
+  } else {
+    std::fprintf(stderr, "Error: the profile's store failed: %s\n", error.what());
+  }
 }
 
 std::string Database::Explain(const SQLite::Exception& error) const {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -26,8 +28,10 @@ class ProfileError : public std::runtime_error {
 // The profile's SQLite file. The first write opens a transaction and Commit() ends it, so whatever one event
 // writes is stored whole or not at all.
 //
-// While another program holds a lock on the file, reads answer what was stored at the last commit, from a
-// copy in memory, and changes fail; neither waits for the lock once it has been met.
+// Until the first commit, which ends the start, another program's lock on the file is waited for, kStartWait
+// in all, and the log says so once. Later on, while another program holds a lock on the file, reads answer
+// what was stored at the last commit, from a copy in memory, and changes fail; neither waits for the lock
+// once it has been met.
 class Database {
  public:
   using Value = std::variant<int, std::string>;
@@ -37,6 +41,8 @@ class Database {
   // Opens or creates home.db in the folder; with "", a store in memory. Throws ProfileError, and then has
   // changed nothing in an existing file.
   explicit Database(const std::string& folder);
+  // How long the start waits in all for another program's lock; a backup or a reader takes less.
+  static constexpr std::chrono::seconds kStartWait{5};
   ~Database();
 
   // Nothing was ever committed to this profile.
@@ -76,11 +82,12 @@ class Database {
   bool IsInUse() const { return inUse_; }
   // Since then, a read has been answered from the copy, and may miss what that program changed.
   bool AnsweredFromCopy() const { return answeredFromCopy_; }
-  // Whether a change can be stored now, found by storing one that changes nothing. It does not wait, and
-  // answers false inside a transaction. Once it succeeds the file counts as free again.
-  bool TakesChanges();
+  // Commits a change that changes nothing, and so answers whether a change can be stored now. It does not
+  // wait, and answers false inside a transaction. Once it succeeds the file counts as free again.
+  bool StoreEmptyChange();
 
  private:
+  static int WaitAtStart(void* database, int tries);
   void OpenFile(const std::string& folder);
   void CheckOrCreateSchema();
   SQLite::Statement& Prepare(const char* sql, const Values& values);
@@ -88,6 +95,8 @@ class Database {
   std::vector<Row> ReadCopy(const char* sql, const Values& values);
   void RefreshCopy();
   void MeetLock();
+  // After the start, 100 ms until another program's lock is met, and none from then until the file is free.
+  void ResetLockWait();
   void Fail(const SQLite::Exception& error);
   std::string Explain(const SQLite::Exception& error) const;
 
@@ -99,6 +108,10 @@ class Database {
   // What the file held at the last commit; none for a store in memory, which no other program can lock.
   std::unique_ptr<SQLite::Database> copy_;
   std::map<const char*, std::unique_ptr<SQLite::Statement>> copyStatements_;
+  // Until the first commit.
+  bool starting_ = true;
+  std::optional<std::chrono::steady_clock::time_point> startWaitBegan_;
+  bool toldWaiting_ = false;
   bool isNew_ = false;
   int formerVersion_ = 0;
   bool reading_ = false;
