@@ -195,9 +195,10 @@ std::string DesktopHost::Android_GetCurrentThemeFile(Text partName) { return set
 bool DesktopHost::Agent_FallBackToDefaultTheme() { return settings.FallBackToDefault(); }
 
 std::string DesktopHost::Android_GetWidgetFile(Text widgetID) {
-  // Only a home with a gauge is woken to look at the battery, and the gauge need not wait for a change.
+  // Only a home with a gauge looks at the battery, in a frame of its own that wakes nothing unless the battery
+  // changed, and the gauge need not wait for a change.
   if (widgetID == kBatteryWidgetID) {
-    context.screen.Find("HostDevice").SetTimer(kDeviceTimer, kDeviceCheckMs);
+    context.screen.Find("HostDevice").SetQuietTimer(kDeviceTimer, kDeviceCheckMs);
     context.mailbox.Post([this] { device.ReportBattery(); });
   }
   for (const BuiltInWidget& widget : BuiltInWidgets()) {
