@@ -39,10 +39,10 @@ std::string PairsText(const std::vector<App>& apps) {
 Apps::Apps(HostContext& context, AppCatalog catalog) : context_(context), catalog_(std::move(catalog)) {
   if (!catalog_.Folders().empty()) {
     watcher_.emplace(
-        glib_, FolderWatcher::Reach::kTrees, kQuietTime,
-        [this] { context_.mailbox.Post([this] { Rescan(); }); }, TellUnwatched("apps"));
+        FolderWatcher::Reach::kTrees, kQuietTime, [this] { context_.mailbox.Post([this] { Rescan(); }); },
+        TellUnwatched("apps"));
     iconWatcher_.emplace(
-        glib_, FolderWatcher::Reach::kFolders, kQuietTime,
+        FolderWatcher::Reach::kFolders, kQuietTime,
         [this] { context_.mailbox.Post([this] { RefreshIcons(); }); }, TellUnwatched("icons"));
   }
   Rescan();

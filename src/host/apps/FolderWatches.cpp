@@ -76,7 +76,9 @@ std::string WhyNoInstance() {
                           : "the program's open files are used up; raise its limit (ulimit -n)";
 }
 
-std::string Describe(int error, const std::vector<std::string>& folders) {
+}  // namespace
+
+std::string DescribeUnwatched(int error, const std::vector<std::string>& folders) {
   std::string text = std::to_string(folders.size()) + (folders.size() == 1 ? " folder is" : " folders are") +
                      " not watched for changes (";
   for (std::size_t i = 0; i < folders.size() && i < kFoldersNamed; ++i) text += (i ? ", " : "") + folders[i];
@@ -88,8 +90,6 @@ std::string Describe(int error, const std::vector<std::string>& folders) {
   if (error == EMFILE) return text + WhyNoInstance();
   return text + std::strerror(error);
 }
-
-}  // namespace
 
 FolderWatches::FolderWatches(bool trees, std::stop_token stop) : trees_(trees), stop_(std::move(stop)) {
   Open();
@@ -440,7 +440,7 @@ std::vector<std::string> FolderWatches::TakeNews() {
   std::vector<std::string> news;
   std::set<int> reasons;
   for (const auto& [error, folders] : byReason) {
-    if (!told_.contains(error)) news.push_back(Describe(error, folders));
+    if (!told_.contains(error)) news.push_back(DescribeUnwatched(error, folders));
     reasons.insert(error);
   }
   told_ = std::move(reasons);

@@ -126,4 +126,7 @@ class FolderWatches {
   std::set<int> told_;
 };
 
+// A text that names the folders and says why `error` keeps them from being watched, with what to do about it.
+std::string DescribeUnwatched(int error, const std::vector<std::string>& folders);
+
 }  // namespace orvanta
