@@ -39,10 +39,10 @@ std::string PairsText(const std::vector<App>& apps) {
 Apps::Apps(HostContext& context, AppCatalog catalog) : context_(context), catalog_(std::move(catalog)) {
   if (!catalog_.Folders().empty()) {
     watcher_.emplace(
-        glib_, FolderWatcher::Reach::kTrees, kQuietTime,
-        [this] { context_.mailbox.Post([this] { Rescan(); }); }, TellUnwatched("apps"));
+        FolderWatcher::Reach::kTrees, kQuietTime, [this] { context_.mailbox.Post([this] { Rescan(); }); },
+        TellUnwatched("apps"));
     iconWatcher_.emplace(
-        glib_, FolderWatcher::Reach::kFolders, kQuietTime,
+        FolderWatcher::Reach::kFolders, kQuietTime,
         [this] { context_.mailbox.Post([this] { RefreshIcons(); }); }, TellUnwatched("icons"));
   }
   Rescan();
@@ -247,26 +247,28 @@ void Apps::Rescan() {
 // The folders are watched before they are read, so that nothing written meanwhile is missed; a folder below
 // that lacks its watch gets one. Both walk trees, and the result is compared with the list shown, which is
 // all kept off the engine's thread. The watches are added through a handle of the thread's own, so that
-// quitting waits behind no walk.
+// quitting waits behind no walk, and the reading ends early once quitting begins.
 void Apps::StartScan() {
   const bool withSessionBus = SessionBusRuns();
   std::optional<FolderWatcher::Handle> watcher;
   if (watcher_) watcher = watcher_->Share();
-  scans_.Run(
-      [this, sources = catalog_.ScanSources(), withSessionBus, watcher, base = catalog_.Shown(),
-       uninstalled = context_.profile.UninstalledSamples()](const WorkThreads::Deliver& deliver) mutable {
-        if (watcher) watcher->Watch(sources.folders);
-        auto scan = std::make_unique<AppScan>(
-            AppCatalog::Scan(sources, withSessionBus, std::move(uninstalled), std::move(base)));
-        deliver([&] {
-          {
-            const std::lock_guard lock(foundLock_);
-            found_ = std::move(scan);
-          }
-          foundReady_.notify_all();
-          context_.mailbox.Post([this] { TakeScan(); });
-        });
-      });
+  threads_.Run([this, sources = catalog_.ScanSources(), withSessionBus, watcher, base = catalog_.Shown(),
+                uninstalled = context_.profile.UninstalledSamples(),
+                stop = threads_.Stopping()](const WorkThreads::Deliver& deliver) mutable {
+    if (watcher) watcher->Watch(sources.folders);
+    auto scan = std::make_unique<AppScan>(
+        AppCatalog::Scan(sources, withSessionBus, std::move(uninstalled), std::move(base), stop));
+    // What was read so far is not the list.
+    if (stop.stop_requested()) return;
+    deliver([&] {
+      {
+        const std::lock_guard lock(foundLock_);
+        found_ = std::move(scan);
+      }
+      foundReady_.notify_all();
+      context_.mailbox.Post([this] { TakeScan(); });
+    });
+  });
 }
 
 void Apps::AwaitScan(std::chrono::milliseconds limit) {
@@ -306,7 +308,7 @@ void Apps::Apply(std::unique_ptr<AppScan> scan) {
   toldCrowded_ = std::move(crowded);
   const AppChanges changes = catalog_.Apply(*scan, context_.profile.UninstalledSamples());
   // The list that went, of thousands of apps perhaps, is freed where that holds no frame.
-  scans_.Run([gone = std::shared_ptr<AppScan>(std::move(scan))](const WorkThreads::Deliver&) mutable {
+  threads_.Run([gone = std::shared_ptr<AppScan>(std::move(scan))](const WorkThreads::Deliver&) mutable {
     gone.reset();
   });
   Tell(changes);

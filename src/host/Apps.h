@@ -27,8 +27,9 @@ namespace orvanta {
 class Apps {
  public:
   Apps(HostContext& context, AppCatalog catalog);
-  // Nothing reports once this begins. The watchers go first, so that a walk under way on a scan's thread,
-  // which the GLib thread may wait behind, stops.
+  // Nothing reports once this begins, and it waits for no walk: the watchers go first, which lets a scan that
+  // waits for its watches go on at once; then the GLib thread stops, and the scans and starts under way are
+  // waited for together, a second at most, and left behind.
   ~Apps() {
     watcher_.reset();
     iconWatcher_.reset();
@@ -110,7 +111,7 @@ class Apps {
   Tasks tasks_{glib_, [this] { context_.mailbox.Post([this] { OnTaskEnded(); }); }};
   // Used on the GLib thread only.
   SessionBus bus_;
-  AppStarter starter_{context_.mailbox, glib_};
+  AppStarter starter_{context_.mailbox, glib_, threads_};
   std::optional<FolderWatcher> watcher_;
   // Of the entry files that were passed over, why, as the log said last.
   std::unordered_map<std::string, std::string> toldPassedOver_;
@@ -123,8 +124,9 @@ class Apps {
   std::mutex foundLock_;
   std::condition_variable foundReady_;
   std::unique_ptr<AppScan> found_;
-  // Last, so that it goes first: a scan hands over to the others.
-  WorkThreads scans_;
+  // The scans' and the starts', which wait on file systems. Last, so that it goes first: they hand over to
+  // the others.
+  WorkThreads threads_;
 };
 
 }  // namespace orvanta

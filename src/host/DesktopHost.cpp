@@ -65,7 +65,7 @@ void DesktopHost::Start(HostCallbacks& home) {
 void DesktopHost::FinishStep(DeskState desks) {
   desks_ = desks;
   for (int round = 0; round < kMaxMailRounds && !context.mailbox.IsEmpty(); ++round) {
-    for (const Mailbox::Task& task : context.mailbox.Take()) context.engine.Dispatch(task);
+    for (const Mailbox::Task& task : context.mailbox.Drain()) context.engine.Dispatch(task);
   }
   // The finger that called up a prompt or a card must not go on moving the home beneath it.
   if (!std::exchange(coveredHome_, CoversHome()) && coveredHome_) context.engine.CancelTouch();

@@ -13,6 +13,7 @@
 #include <thread>
 #include <tuple>
 
+#include "HangingFolder.h"
 #include "HostFixture.h"
 #include "engine/Encoding.h"
 #include "engine/Paths.h"
@@ -232,6 +233,30 @@ TEST_F(AppsTest, CollectsAnAppThatEndsAtOnceAndTellsTheHome) {
   EXPECT_TRUE(Eventually([&] { return told == 2; }));
   EXPECT_FALSE(HasZombie());
   EXPECT_EQ(host().Android_GetRunningTaskCount(), 0);
+}
+
+// As on a network mount whose server stopped answering: a rescan's walk hangs there, and an event comes
+// meanwhile. The GLib thread still collects an app that ends, and the end of the home waits for no walk.
+TEST_F(AppsTest, AFolderThatHangsHoldsUpNeitherTheGLibThreadNorTheEnd) {
+  WriteEntry("brief", "Name=Brief\nExec=true");
+  WriteEntry("slow/later", "Name=Later\nExec=true");
+  UseOnlyEntries();
+  StartBareHome();
+  HangingFolder hanging("/apps/slow");
+  WriteEntry("new", "Name=New\nExec=true");
+  EXPECT_TRUE(Eventually([&] { return hanging.IsHanging(); }));
+  WriteEntry("newer", "Name=Newer\nExec=true");
+  int told = 0;
+  On(events().OnResponseTaskInfo, [&] { ++told; });
+  host().Android_ExecuteApp("brief", 0, 0, 0, 0);
+  // As it starts and as it ends.
+  EXPECT_TRUE(Eventually([&] { return told == 2; }));
+  EXPECT_FALSE(HasZombie());
+  EXPECT_TRUE(hanging.IsHanging()) << "the GLib thread waited for the walk";
+
+  options.appFolders = {};
+  Reopen();
+  EXPECT_TRUE(hanging.IsHanging()) << "the end waited for the walk";
 }
 
 TEST_F(AppsTest, StartsAProgramInTheFolderOfItsEntryElseInTheHomeAndNamesItInPwd) {

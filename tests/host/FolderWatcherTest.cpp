@@ -4,11 +4,11 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <future>
 #include <optional>
 #include <thread>
 
 #include "EngineFixture.h"
+#include "HangingFolder.h"
 #include "host/apps/LinkedFolderWalk.h"
 
 namespace orvanta {
@@ -46,23 +46,15 @@ class FolderWatcherTest : public testing::Test {
   }
 
   TemporaryFolder root;
-  GLibThread glib;
   std::atomic<int> reported = 0;
-  FolderWatcher watcher{glib, FolderWatcher::Reach::kTrees, 10ms, [this] { ++reported; },
+  FolderWatcher watcher{FolderWatcher::Reach::kTrees, 10ms, [this] { ++reported; },
                         [](const std::string& reason) { ADD_FAILURE() << reason; }};
 };
 
-// Holds the GLib thread until it is dropped, or for some seconds at most.
-class Hold {
- public:
-  explicit Hold(GLibThread& glib) {
-    glib.Post([released = released_.get_future().share()] { released.wait_for(10s); });
-  }
-  ~Hold() { released_.set_value(); }
-
- private:
-  std::promise<void> released_;
-};
+bool Eventually(const std::function<bool()>& done) {
+  for (int tries = 0; tries < 300 && !done(); ++tries) std::this_thread::sleep_for(10ms);
+  return done();
+}
 
 // A sibling whose name begins alike sorts between a folder and those below it.
 TEST_F(FolderWatcherTest, AFolderThatGoesTakesOnlyItsOwnTreeAlong) {
@@ -152,7 +144,7 @@ TEST_F(FolderWatcherTest, AHandleMayWatchWhileTheWatcherGoes) {
     std::filesystem::create_directories(Path("tree/" + std::to_string(i)));
   std::optional<FolderWatcher> own;
   own.emplace(
-      glib, FolderWatcher::Reach::kTrees, 10ms, [this] { ++reported; }, [](const std::string&) {});
+      FolderWatcher::Reach::kTrees, 10ms, [this] { ++reported; }, [](const std::string&) {});
   std::atomic<bool> started = false;
   std::thread watching([&started, handle = own->Share(), folders = std::vector{Path("tree")}] {
     for (int times = 0; times < 50; ++times) {
@@ -206,33 +198,59 @@ TEST_F(FolderWatcherTest, APathThatComesToNameAnotherFolderHasThatOneWatched) {
        });
 }
 
-// Events that the kernel could not keep are lost, a new folder's among them.
+// Events that the kernel could not keep are lost, a new folder's among them: here while a walk hangs on a
+// folder, and they wait.
 TEST_F(FolderWatcherTest, AfterEventsWereLostTheFoldersMadeMeanwhileAreWatched) {
   int kept = 0;
   std::ifstream("/proc/sys/fs/inotify/max_queued_events") >> kept;
   ASSERT_GT(kept, 0);
+  std::filesystem::create_directory(Path("slow"));
   watcher.Watch({root.path()});
   EXPECT_TRUE(Reports([&] {
-    const Hold hold(glib);
+    HangingFolder hanging("/slow");
+    std::thread walking([&] { watcher.Watch({root.path()}); });
+    EXPECT_TRUE(hanging.AwaitHanging());
     // Each one made and closed, in a folder that is watched already.
     for (int file = 0; file <= kept / 2; ++file) root.Write(std::to_string(file), "");
     std::filesystem::create_directories(Path("later/deeper"));
+    hanging.Release();
+    walking.join();
   }));
   watcher.Watch({root.path()});
   EXPECT_TRUE(Reports([&] { root.Write("later/deeper/x", ""); }));
 }
 
-TEST_F(FolderWatcherTest, StartsWatchesAndStopsWithoutWaitingForTheGLibThread) {
-  const auto start = std::chrono::steady_clock::now();
-  {
-    const Hold hold(glib);
-    watcher.Watch({Path("later")});
-    FolderWatcher other(
-        glib, FolderWatcher::Reach::kFolders, 10ms, [] {}, [](const std::string&) {});
-    other.Watch({root.path()});
-  }
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
-  EXPECT_TRUE(Reports([&] { root.Write("later/x", ""); }));
+// A folder that does not answer holds up the thread of the watcher whose walk meets it, and the caller that
+// waits for those watches, until the watcher goes; neither another watcher nor the watcher's end waits.
+TEST_F(FolderWatcherTest, AFolderThatHangsHoldsUpOnlyTheWalkThatMeetsItAndItsCaller) {
+  std::filesystem::create_directories(Path("apps/slow"));
+  std::filesystem::create_directories(Path("icons"));
+  watcher.Watch({Path("icons")});
+  std::atomic<int> heard = 0;
+  std::optional<FolderWatcher> apps;
+  apps.emplace(
+      FolderWatcher::Reach::kTrees, 10ms, [&heard] { ++heard; }, [](const std::string&) {});
+  apps->Watch({Path("apps")});
+  HangingFolder hanging("/apps/slow");
+  std::atomic<bool> watched = false;
+  std::thread scan([&watched, handle = apps->Share(), folders = std::vector{Path("apps")}] {
+    handle.Watch(folders);
+    watched = true;
+  });
+  EXPECT_TRUE(hanging.AwaitHanging());
+  root.Write("apps/new.desktop", "");
+  EXPECT_TRUE(Reports([&] { root.Write("icons/a.png", ""); }));
+  EXPECT_FALSE(watched);
+
+  apps.reset();
+  EXPECT_TRUE(hanging.IsHanging()) << "the end waited for the walk";
+  EXPECT_TRUE(Eventually([&] { return watched.load(); }));
+  EXPECT_TRUE(hanging.IsHanging()) << "the caller waited for the walk";
+  hanging.Release();
+  scan.join();
+  root.Write("apps/newer.desktop", "");
+  std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(heard, 0);
 }
 
 }  // namespace

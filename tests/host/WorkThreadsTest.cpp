@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <future>
+#include <thread>
 
 namespace orvanta {
 namespace {
@@ -29,6 +30,19 @@ TEST(WorkThreads, TheOwnersEndWaitsASecondAtMostAndThenNothingIsDelivered) {
   EXPECT_EQ(steps, 1);
   release.set_value();
   EXPECT_FALSE(delivered.get_future().get());
+}
+
+// Work that looks at the stop ends as the owner's end begins, which then waits for it no longer.
+TEST(WorkThreads, TheOwnersEndAsksTheWorkToStop) {
+  std::atomic<bool> stopped = false;
+  {
+    WorkThreads threads;
+    threads.Run([&stopped, stop = threads.Stopping()](const WorkThreads::Deliver&) {
+      while (!stop.stop_requested()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      stopped = true;
+    });
+  }
+  EXPECT_TRUE(stopped);
 }
 
 }  // namespace

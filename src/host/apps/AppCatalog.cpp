@@ -81,10 +81,11 @@ AppCatalog::AppCatalog(std::vector<std::string> folders, bool withSamples)
 
 // The few samples are merged into the order in one pass: an insertion each would move thousands of apps.
 AppScan AppCatalog::Scan(const AppCatalog::Sources& sources, bool withSessionBus,
-                         std::vector<std::string> uninstalledSamples, std::shared_ptr<const AppList> base) {
+                         std::vector<std::string> uninstalledSamples, std::shared_ptr<const AppList> base,
+                         std::stop_token stop) {
   AppScan scan;
   AppList& list = *scan.list;
-  list.apps = ReadDesktopEntries(sources.folders, withSessionBus, &scan.leftOut);
+  list.apps = ReadDesktopEntries(sources.folders, withSessionBus, &scan.leftOut, std::move(stop));
   const std::vector<std::pair<std::string, std::string>> keys = PutInNameOrder(list.apps);
   IndexByID(list);
   std::vector<std::pair<std::pair<std::string, std::string>, App>> samples;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -50,9 +51,11 @@ class AppCatalog {
   AppCatalog(std::vector<std::string> folders, bool withSamples);
 
   // Reads the folders and adds the samples that were not uninstalled, and compares the result with `base`;
-  // safe on any thread. Without a session bus the entries that only the bus can start are left out.
+  // safe on any thread. Without a session bus the entries that only the bus can start are left out. Once
+  // `stop` is asked, no further entry is read, and what the scan holds is not the list.
   static AppScan Scan(const Sources& sources, bool withSessionBus,
-                      std::vector<std::string> uninstalledSamples, std::shared_ptr<const AppList> base);
+                      std::vector<std::string> uninstalledSamples, std::shared_ptr<const AppList> base,
+                      std::stop_token stop = {});
   // What a scan compares against.
   std::shared_ptr<const AppList> Shown() const { return listed_; }
   // Lists what the scan found and answers how the list differs from before. This only swaps lists, unless

@@ -104,10 +104,11 @@ std::string UsersProfileFolder() { return DataFolders("orvanta").front(); }
 std::vector<std::string> SystemAppFolders() { return DataFolders("applications"); }
 
 std::vector<App> ReadDesktopEntries(const std::vector<std::string>& folders, bool withSessionBus,
-                                    EntriesLeftOut* leftOut) {
+                                    EntriesLeftOut* leftOut, std::stop_token stop) {
   const DesktopEntryReader reader;
   std::vector<App> apps;
   for (const EntryFile& entry : EntryFilesThatCount(folders, leftOut)) {
+    if (stop.stop_requested()) break;
     std::optional<App> app = ReadEntry(reader, entry.id, entry.file, withSessionBus, leftOut);
     if (app) apps.push_back(std::move(*app));
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <stop_token>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,9 +26,9 @@ struct EntriesLeftOut {
 
 // The entries that a menu should show and that can be started: those that only the session bus can start
 // need one. An entry's ID is its path below its folder, with "/" made "-"; of two with one ID, that of the
-// earlier folder counts.
+// earlier folder counts. Once `stop` is asked, no further entry is read.
 std::vector<App> ReadDesktopEntries(const std::vector<std::string>& folders, bool withSessionBus,
-                                    EntriesLeftOut* leftOut = nullptr);
+                                    EntriesLeftOut* leftOut = nullptr, std::stop_token stop = {});
 
 // Every ID once, with the file that counts for it as above, the earlier folders' first. Nothing is read.
 std::vector<std::pair<std::string, std::string>> DesktopEntryFiles(const std::vector<std::string>& folders);

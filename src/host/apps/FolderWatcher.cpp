@@ -1,23 +1,34 @@
 #include "host/apps/FolderWatcher.h"
 
-#include <glib.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
-#include <memory>
+#include <algorithm>
+#include <cerrno>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
 #include <mutex>
+#include <optional>
 #include <stop_token>
+#include <system_error>
+#include <thread>
+#include <utility>
 
 #include "host/apps/FolderWatches.h"
+#include "host/system/FileDescriptor.h"
 
 namespace orvanta {
 
-// What Watch and the GLib thread's handling of events share, under the lock, and what the watcher's end
-// takes away, under a lock of its own that is held only as long as a call to those lasts: so that end never
-// waits behind a walk.
+// The watches are the thread's alone. What the callers of Watch and the thread share is under the lock, which
+// is never held across a call that may wait on a file system; the callbacks, which the watcher's end takes
+// away, are under a lock of their own, held only while one of them runs.
 struct FolderWatcher::State {
-  // What the source is made of; it shares the state.
-  struct Source {
-    GSource source;
-    std::shared_ptr<State> state;
+  using Clock = std::chrono::steady_clock;
+  struct Request {
+    std::vector<std::string> folders;
+    bool done = false;
   };
 
   State(Reach reach, std::chrono::milliseconds quietTime, std::function<void()> onChanged,
@@ -29,34 +40,48 @@ struct FolderWatcher::State {
 
   // Asked as the watcher goes.
   std::stop_source stop;
-  std::mutex lock;
   FolderWatches watches;
-  std::chrono::milliseconds quietTime;
-  // The descriptor is waited on from when the kernel first gives one.
-  bool polled = false;
+  const std::chrono::milliseconds quietTime;
+
+  std::mutex lock;
+  std::condition_variable_any answered;
+  std::deque<std::shared_ptr<Request>> requests;
+  // Wakes the thread for a request or for its end; with it, the thread runs.
+  FileDescriptor wake;
+  // Why the thread could not be had, as last told; 0 once it runs.
+  int toldNoThread = 0;
 
   std::mutex ownerLock;
-  // All empty once the watcher is gone.
+  // Both empty once the watcher is gone.
   std::function<void()> onChanged;
   std::function<void(const std::string&)> onUnwatched;
-  GSource* source = nullptr;
 
-  // Under the lock.
-  void Poll() {
-    if (polled || watches.Descriptor() < 0) return;
-    const std::lock_guard hold(ownerLock);
-    if (!source) return;
-    // Safe once the source is attached, from any thread.
-    g_source_add_unix_fd(source, watches.Descriptor(), G_IO_IN);
-    polled = true;
+  // Under the lock. Answers 0, or why there is no thread.
+  static int Start(const std::shared_ptr<State>& state) {
+    if (state->wake.Get() >= 0) return 0;
+    const int wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (wake < 0) return errno;
+    state->wake = FileDescriptor(wake);
+    try {
+      std::thread([state] { state->Run(); }).detach();
+    } catch (const std::system_error& error) {
+      state->wake = FileDescriptor();
+      return error.code().value();
+    }
+    return 0;
   }
 
   // Under the lock.
-  void TellUnwatched() {
-    for (const std::string& news : watches.TakeNews()) {
-      const std::lock_guard hold(ownerLock);
-      if (onUnwatched) onUnwatched(news);
+  void Wake() const {
+    const std::uint64_t one = 1;
+    if (wake.Get() >= 0 && write(wake.Get(), &one, sizeof one) < 0) {
+      // Only a counter that is full fails, and that one wakes the thread anyway.
     }
+  }
+
+  void TellUnwatched(const std::string& news) {
+    const std::lock_guard hold(ownerLock);
+    if (onUnwatched) onUnwatched(news);
   }
 
   void TellChanged() {
@@ -65,44 +90,59 @@ struct FolderWatcher::State {
   }
 
   // Reading comes first: a change puts off the report of those before it.
-  gboolean Dispatch(GSource* dispatched) {
-    const std::lock_guard hold(lock);
-    if (stop.stop_requested()) return G_SOURCE_REMOVE;
-    const bool changed = watches.ReadEvents();
-    TellUnwatched();
-    if (changed) {
-      const std::chrono::microseconds delay = quietTime;
-      g_source_set_ready_time(dispatched, g_get_monotonic_time() + delay.count());
-    } else if (const gint64 ready = g_source_get_ready_time(dispatched);
-               ready >= 0 && g_source_get_time(dispatched) >= ready) {
-      g_source_set_ready_time(dispatched, -1);
-      TellChanged();
+  void Run() {
+    const std::stop_token stopping = stop.get_token();
+    std::optional<Clock::time_point> due;
+    while (!stopping.stop_requested()) {
+      int timeout = -1;
+      if (due) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(*due - Clock::now());
+        timeout = static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, left.count()));
+      }
+      // The descriptors stay open while the thread holds the state.
+      pollfd ready[] = {{wake.Get(), POLLIN, 0}, {watches.Descriptor(), POLLIN, 0}};
+      if (poll(ready, 2, timeout) < 0) continue;
+      if (ready[0].revents & POLLIN) {
+        std::uint64_t count = 0;
+        if (read(wake.Get(), &count, sizeof count) < 0) {
+          // Nothing was left to read.
+        }
+      }
+      if (stopping.stop_requested()) return;
+      Serve();
+      if ((ready[1].revents & POLLIN) && watches.ReadEvents()) due = Clock::now() + quietTime;
+      for (const std::string& news : watches.TakeNews()) TellUnwatched(news);
+      if (due && Clock::now() >= *due) {
+        due.reset();
+        TellChanged();
+      }
     }
-    return G_SOURCE_CONTINUE;
+  }
+
+  // The requests in turn, each watched without the lock.
+  void Serve() {
+    for (;;) {
+      std::shared_ptr<Request> request;
+      {
+        const std::lock_guard hold(lock);
+        if (requests.empty()) return;
+        request = std::move(requests.front());
+        requests.pop_front();
+      }
+      watches.Watch(request->folders);
+      {
+        const std::lock_guard hold(lock);
+        request->done = true;
+      }
+      answered.notify_all();
+    }
   }
 };
 
-void FolderWatcher::SourceUnref::operator()(GSource* source) const { g_source_unref(source); }
-
-FolderWatcher::FolderWatcher(GLibThread& glib, Reach reach, std::chrono::milliseconds quietTime,
+FolderWatcher::FolderWatcher(Reach reach, std::chrono::milliseconds quietTime,
                              std::function<void()> onChanged,
                              std::function<void(const std::string&)> onUnwatched)
-    : state_(std::make_shared<State>(reach, quietTime, std::move(onChanged), std::move(onUnwatched))) {
-  static GSourceFuncs functions{
-      .prepare = nullptr,
-      .check = nullptr,
-      .dispatch = [](GSource* source, GSourceFunc,
-                     gpointer) { return reinterpret_cast<State::Source*>(source)->state->Dispatch(source); },
-      .finalize = [](GSource* source) { std::destroy_at(&reinterpret_cast<State::Source*>(source)->state); },
-      .closure_callback = nullptr,
-      .closure_marshal = nullptr,
-  };
-  source_.reset(g_source_new(&functions, sizeof(State::Source)));
-  std::construct_at(&reinterpret_cast<State::Source*>(source_.get())->state, state_);
-  state_->source = source_.get();
-  // Safe from any thread; what it reports arrives on the GLib thread.
-  g_source_attach(source_.get(), glib.Context());
-}
+    : state_(std::make_shared<State>(reach, quietTime, std::move(onChanged), std::move(onUnwatched))) {}
 
 FolderWatcher::~FolderWatcher() {
   state_->stop.request_stop();
@@ -110,17 +150,26 @@ FolderWatcher::~FolderWatcher() {
     const std::lock_guard hold(state_->ownerLock);
     state_->onChanged = nullptr;
     state_->onUnwatched = nullptr;
-    state_->source = nullptr;
   }
-  g_source_destroy(source_.get());
+  const std::lock_guard hold(state_->lock);
+  state_->Wake();
 }
 
 void FolderWatcher::Handle::Watch(const std::vector<std::string>& folders) const {
-  if (state_->stop.stop_requested()) return;
-  const std::lock_guard hold(state_->lock);
-  state_->watches.Watch(folders);
-  state_->Poll();
-  state_->TellUnwatched();
+  State& state = *state_;
+  const std::stop_token stopping = state.stop.get_token();
+  std::unique_lock hold(state.lock);
+  if (stopping.stop_requested()) return;
+  if (const int error = State::Start(state_)) {
+    if (std::exchange(state.toldNoThread, error) == error) return;
+    hold.unlock();
+    return state.TellUnwatched(DescribeUnwatched(error, folders));
+  }
+  state.toldNoThread = 0;
+  const auto request = std::make_shared<State::Request>(State::Request{folders});
+  state.requests.push_back(request);
+  state.Wake();
+  state.answered.wait(hold, stopping, [&] { return request->done; });
 }
 
 }  // namespace orvanta

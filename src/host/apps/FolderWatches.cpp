@@ -37,6 +37,15 @@ std::string PathOf(const std::string& folder) {
   return text;
 }
 
+// Each once, in order, as absolute paths.
+std::vector<std::string> NamedPaths(const std::vector<std::string>& folders) {
+  std::vector<std::string> named;
+  for (const std::string& folder : folders) named.push_back(PathOf(folder));
+  std::sort(named.begin(), named.end());
+  named.erase(std::unique(named.begin(), named.end()), named.end());
+  return named;
+}
+
 std::string Join(const std::string& folder, const std::string& name) {
   return folder == "/" ? folder + name : folder + "/" + name;
 }
@@ -67,7 +76,9 @@ std::string WhyNoInstance() {
                           : "the program's open files are used up; raise its limit (ulimit -n)";
 }
 
-std::string Describe(int error, const std::vector<std::string>& folders) {
+}  // namespace
+
+std::string DescribeUnwatched(int error, const std::vector<std::string>& folders) {
   std::string text = std::to_string(folders.size()) + (folders.size() == 1 ? " folder is" : " folders are") +
                      " not watched for changes (";
   for (std::size_t i = 0; i < folders.size() && i < kFoldersNamed; ++i) text += (i ? ", " : "") + folders[i];
@@ -79,8 +90,6 @@ std::string Describe(int error, const std::vector<std::string>& folders) {
   if (error == EMFILE) return text + WhyNoInstance();
   return text + std::strerror(error);
 }
-
-}  // namespace
 
 FolderWatches::FolderWatches(bool trees, std::stop_token stop) : trees_(trees), stop_(std::move(stop)) {
   Open();
@@ -180,10 +189,7 @@ void FolderWatches::Recheck(const std::string& path, bool mayWatch) {
 
 void FolderWatches::Watch(const std::vector<std::string>& folders) {
   Open();
-  std::vector<std::string> named;
-  for (const std::string& folder : folders) named.push_back(PathOf(folder));
-  std::sort(named.begin(), named.end());
-  named.erase(std::unique(named.begin(), named.end()), named.end());
+  const std::vector<std::string> named = NamedPaths(folders);
   unwatched_.clear();
   if (inotify_.Get() < 0) {
     for (const std::string& folder : named) unwatched_[folder] = openError_;
@@ -191,9 +197,27 @@ void FolderWatches::Watch(const std::vector<std::string>& folders) {
   }
   ++walk_;
   walking_ = true;
-  // The routes come before the folders are looked at, so that what changes meanwhile is seen; those of the
-  // links stay until the walk has found them again. Those that are known are as events left them, unless the
-  // kernel lost some or a route is to go.
+  RouteNamed(named);
+  std::vector<std::string> links;
+  if (trees_) {
+    links = WalkTrees(named);
+    // What is left serves no one.
+    if (stop_.stop_requested()) {
+      walking_ = false;
+      return;
+    }
+  } else {
+    WatchNamed();
+  }
+  RouteLinks(links);
+  ForgetUnreached();
+  walking_ = false;
+}
+
+// The routes come before the folders are looked at, so that what changes meanwhile is seen; those of the
+// links stay until the walk has found them again. Those that are known are as events left them, unless the
+// kernel lost some or a route is to go.
+void FolderWatches::RouteNamed(const std::vector<std::string>& named) {
   std::vector<std::string> before;
   for (const Route& route : routes_) {
     if (route.named) before.push_back(route.path);
@@ -210,46 +234,54 @@ void FolderWatches::Watch(const std::vector<std::string>& folders) {
     }
   }
   if (anew) Reroute();
+}
+
+// Watches every folder that a walk of the trees reaches, and answers the links that it met which lead to a
+// folder or, as yet, nowhere.
+std::vector<std::string> FolderWatches::WalkTrees(const std::vector<std::string>& named) {
   std::vector<std::string> links;
-  if (trees_) {
-    LinkedFolderWalk walk(
-        [&](const LinkedFolderWalk::Folder& folder) {
-          WatchChanges(folder.path, folder.identity);
-          if (folder.isLink) links.push_back(folder.path);
-        },
-        // One that leads nowhere yet may come to lead to a folder.
-        [&](const LinkedFolderWalk::Folder&, const fs::directory_entry& entry) {
-          std::error_code error;
-          if (entry.is_symlink(error) && !fs::exists(entry.status(error))) links.push_back(entry.path());
-        },
-        stop_);
-    for (const std::string& folder : named) walk.Walk(folder);
-    // What is left serves no one.
-    if (stop_.stop_requested()) {
-      walking_ = false;
-      return;
-    }
-  } else {
-    // What its route names, which was looked at after the route was watched: a watch on that needs nothing.
-    for (const Route& route : routes_) {
-      if (!route.named || !route.names) continue;
-      const auto watched = watched_.find(route.path);
-      if (watched != watched_.end() && watches_.at(watched->second).identity == route.names) {
-        watches_.at(watched->second).walk = walk_;
-      } else {
-        WatchChanges(route.path, *route.names);
-      }
+  LinkedFolderWalk walk(
+      [&](const LinkedFolderWalk::Folder& folder) {
+        WatchChanges(folder.path, folder.identity);
+        if (folder.isLink) links.push_back(folder.path);
+      },
+      // One that leads nowhere yet may come to lead to a folder.
+      [&](const LinkedFolderWalk::Folder&, const fs::directory_entry& entry) {
+        std::error_code error;
+        if (entry.is_symlink(error) && !fs::exists(entry.status(error))) links.push_back(entry.path());
+      },
+      stop_);
+  for (const std::string& folder : named) walk.Walk(folder);
+  return links;
+}
+
+// What a named route names was looked at after the route was watched: a watch on that needs nothing.
+void FolderWatches::WatchNamed() {
+  for (const Route& route : routes_) {
+    if (!route.named || !route.names) continue;
+    const auto watched = watched_.find(route.path);
+    if (watched != watched_.end() && watches_.at(watched->second).identity == route.names) {
+      watches_.at(watched->second).walk = walk_;
+    } else {
+      WatchChanges(route.path, *route.names);
     }
   }
+}
+
+// The links that the walk met are routes from now on, and only they.
+void FolderWatches::RouteLinks(const std::vector<std::string>& links) {
   std::vector<std::string> linked;
   for (const Route& route : routes_) {
     if (!route.named) linked.push_back(route.path);
   }
-  if (links != linked) {
-    std::erase_if(routes_, [](const Route& route) { return !route.named; });
-    for (const std::string& link : links) routes_.push_back({link, false, std::nullopt});
-    Reroute();
-  }
+  if (links == linked) return;
+  std::erase_if(routes_, [](const Route& route) { return !route.named; });
+  for (const std::string& link : links) routes_.push_back({link, false, std::nullopt});
+  Reroute();
+}
+
+// The folders that this walk did not reach are watched for changes no more.
+void FolderWatches::ForgetUnreached() {
   for (auto watched = watched_.begin(); watched != watched_.end();) {
     if (watches_.at(watched->second).walk == walk_) {
       ++watched;
@@ -257,7 +289,6 @@ void FolderWatches::Watch(const std::vector<std::string>& folders) {
       StopWatchingChanges(watched++);
     }
   }
-  walking_ = false;
 }
 
 // Answers whether a route names another folder than it did.
@@ -295,7 +326,7 @@ std::optional<FolderIdentity> FolderWatches::Resolve(const std::string& path) {
     }
     const std::string next = Join(at, name);
     auto [known, isNew] = steps_.try_emplace(next);
-    if (isNew) known->second = Take(at, name);
+    if (isNew) known->second = StepInto(at, name);
     const Step& step = known->second;
     if (step.kind == Step::kNothing) return std::nullopt;
     if (step.kind == Step::kFolder) {
@@ -310,9 +341,10 @@ std::optional<FolderIdentity> FolderWatches::Resolve(const std::string& path) {
   return FolderAt(at);
 }
 
-// Puts a real folder on the route, with the watch before the look at what is below it, so that nothing is
-// missed between the two.
-FolderWatches::Step FolderWatches::Take(const std::string& at, const std::string& name) {
+// Answers what `name` in the folder `at` is, as a route meets it: a real folder is put on the route, with the
+// watch before the look at what is below it, so that nothing is missed between the two; for anything else the
+// folder `at` awaits what comes there instead.
+FolderWatches::Step FolderWatches::StepInto(const std::string& at, const std::string& name) {
   const std::string next = Join(at, name);
   for (int looks = 0;; ++looks) {
     const int error = PutOnRoute(next);
@@ -408,7 +440,7 @@ std::vector<std::string> FolderWatches::TakeNews() {
   std::vector<std::string> news;
   std::set<int> reasons;
   for (const auto& [error, folders] : byReason) {
-    if (!told_.contains(error)) news.push_back(Describe(error, folders));
+    if (!told_.contains(error)) news.push_back(DescribeUnwatched(error, folders));
     reasons.insert(error);
   }
   told_ = std::move(reasons);

@@ -84,6 +84,13 @@ class FolderWatches {
   void ForgetFrom(const std::string& path);
   void Recheck(const std::string& path, bool mayWatch);
 
+  // The steps of Watch.
+  void RouteNamed(const std::vector<std::string>& named);
+  std::vector<std::string> WalkTrees(const std::vector<std::string>& named);
+  void WatchNamed();
+  void RouteLinks(const std::vector<std::string>& links);
+  void ForgetUnreached();
+
   bool Reroute();
   // One step along a path, as a route takes it.
   struct Step {
@@ -92,7 +99,7 @@ class FolderWatches {
     std::string target;
   };
   std::optional<FolderIdentity> Resolve(const std::string& path);
-  Step Take(const std::string& at, const std::string& name);
+  Step StepInto(const std::string& at, const std::string& name);
   int PutOnRoute(const std::string& folder);
   void Await(const std::string& folder, const std::string& name);
 
@@ -118,5 +125,8 @@ class FolderWatches {
   std::map<std::string, int> unwatchedOnRoutes_;
   std::set<int> told_;
 };
+
+// A text that names the folders and says why `error` keeps them from being watched, with what to do about it.
+std::string DescribeUnwatched(int error, const std::vector<std::string>& folders);
 
 }  // namespace orvanta

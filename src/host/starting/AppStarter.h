@@ -23,9 +23,11 @@ class AppStarter {
  public:
   using Done = std::function<void(const Launched&)>;
 
-  AppStarter(Mailbox& mailbox, GLibThread& glib) : mailbox_(mailbox), glib_(glib) {}
-  // Waits a second at most for the starts under way; what one still at work starts later is none of ours.
-  ~AppStarter() = default;
+  // The starts run on `threads`, whose end waits for them together with its owner's other work, a second at
+  // most; what one still at work then starts later is none of ours. `threads` must end before the starter
+  // does, since the starts hand over through it.
+  AppStarter(Mailbox& mailbox, GLibThread& glib, WorkThreads& threads)
+      : mailbox_(mailbox), glib_(glib), starts_(threads) {}
   AppStarter(const AppStarter&) = delete;
   AppStarter& operator=(const AppStarter&) = delete;
 
@@ -39,8 +41,7 @@ class AppStarter {
 
   Mailbox& mailbox_;
   GLibThread& glib_;
-  // Last, so that it goes first: the starts reach the others.
-  WorkThreads starts_;
+  WorkThreads& starts_;
 };
 
 }  // namespace orvanta

@@ -12,7 +12,7 @@ void Mailbox::Post(Task task) {
   if (wake_) wake_();
 }
 
-std::vector<Mailbox::Task> Mailbox::Take() {
+std::vector<Mailbox::Task> Mailbox::Drain() {
   const std::lock_guard lock(mutex_);
   return std::exchange(tasks_, {});
 }

@@ -17,8 +17,8 @@ class Mailbox {
 
   // From any thread.
   void Post(Task task);
-  // What was posted so far, oldest first.
-  std::vector<Task> Take();
+  // Empties the mailbox, and answers what was posted so far, oldest first.
+  std::vector<Task> Drain();
   bool IsEmpty() const;
 
  private:

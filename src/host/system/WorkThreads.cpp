@@ -5,6 +5,7 @@
 namespace orvanta {
 
 WorkThreads::~WorkThreads() {
+  shared_->stop.request_stop();
   std::unique_lock lock(shared_->lock);
   shared_->ended.wait_for(lock, kPatience, [this] { return shared_->running == 0; });
   shared_->ownerGone = true;
