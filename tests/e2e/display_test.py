@@ -1,4 +1,4 @@
-"""The home on a display that goes while it starts or runs."""
+"""The home on a display that goes while it starts or runs, and the starts that it refuses on a display."""
 
 import concurrent.futures
 import re
@@ -10,6 +10,7 @@ import driver
 LOST = re.compile(r"Error: (the connection to the display :\d+ was lost|the display :\d+ could not be used\b.*)")
 # What the home logs as it starts.
 TRACE = re.compile(r"signal : \d+|=+ .*")
+IN_USE = "is in use by another Orvanta: close that one"
 
 
 def windows(environment):
@@ -94,6 +95,36 @@ class LostDisplayTest(driver.TestCase):
                         said = [line for line in log.splitlines() if not TRACE.fullmatch(line)]
                         self.assertEqual((status, len(said)), (1, 1), log)
                         self.assertRegex(said[0], LOST)
+
+
+class RefusedStartTest(driver.TestCase):
+    """A start that the home refuses says why on standard error and ends with status 1. On a display, unless a
+    script drives it, a box shows the line too and waits for the user; started from a menu, nothing else would
+    tell."""
+
+    def test_a_refused_start_waits_in_a_box_on_a_display_only(self):
+        server = self.enterContext(driver.XServer(self.folder, 1366, 768))
+        self.start("--headless").do("stats")  # holds the store
+        for arguments, reason in [([], IN_USE), (["--scene", self.folder / "missing.qvf"], "missing.qvf")]:
+            with self.subTest(reason):
+                # A box would keep these waiting.
+                for driven in ["--headless"], ["--script", "-"]:
+                    run = self.run_to_end(*arguments, *driven, environment=server.environment)
+                    self.assertEqual(run.returncode, 1, run.stderr)
+                    self.assertIn(reason, run.stderr)
+                self.assertEqual(windows(server.environment), {})
+
+                home = subprocess.Popen([driver.PROGRAM, "--data", self.folder / "profile", *arguments],
+                                        env=server.environment, stderr=subprocess.PIPE, text=True)
+                with home:
+                    until(lambda: windows(server.environment), "the box")
+                    [(box, title)] = windows(server.environment).items()
+                    self.assertEqual(title, "Orvanta")
+                    self.assertIsNone(home.poll(), "the home did not wait for the user")
+                    subprocess.run(["xdotool", "key", "--window", box, "Return"], env=server.environment, check=True,
+                                   capture_output=True)
+                    self.assertEqual(home.wait(timeout=30), 1)
+                    self.assertIn(reason, home.stderr.read())
 
 
 if __name__ == "__main__":
