@@ -4,7 +4,6 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <atomic>
@@ -28,13 +27,14 @@ constexpr int kTextSize = 256;
 // In milliseconds. A server that goes closes its end of every connection, but not of all at once.
 constexpr long kLossPatience = 500;
 // What the display's going can bring before Xlib sees it: a crash, or a write to the closed connection.
-constexpr int kFaults[] = {SIGSEGV, SIGBUS, SIGABRT, SIGPIPE};
+constexpr int kTroubles[] = {SIGSEGV, SIGBUS, SIGABRT, SIGPIPE};
 
 // Made while the display is there, for a crash cannot make it.
 char lostLine[kTextSize];
 std::size_t lostLineSize = 0;
-int watched = -1;  // the socket of our own connection to the display
-struct sigaction previousActions[std::size(kFaults)];
+Display* watch = nullptr;  // our own connection to the display, kept for good
+int watched = -1;          // its socket
+struct sigaction previousActions[std::size(kTroubles)];
 std::atomic_flag ending;
 
 // Xlib calls it for an error in any request of any thread's connection.
@@ -110,15 +110,15 @@ bool HasGone(long patience) {
   }
 }
 
-void OnFault(int fault, siginfo_t* info, void*) {
+void OnTrouble(int trouble, siginfo_t* info, void*) {
   const int error = errno;
   if (HasGone(kLossPatience)) End(nullptr);
-  for (std::size_t index = 0; index < std::size(kFaults); ++index) {
-    if (kFaults[index] == fault) sigaction(fault, &previousActions[index], nullptr);
+  for (std::size_t index = 0; index < std::size(kTroubles); ++index) {
+    if (kTroubles[index] == trouble) sigaction(trouble, &previousActions[index], nullptr);
   }
   errno = error;
   // A fault comes again with the instruction that made it; a signal that was sent must be sent again.
-  if (info->si_code <= 0) raise(fault);
+  if (info->si_code <= 0) raise(trouble);
 }
 
 }  // namespace
@@ -130,21 +130,17 @@ void PassOverX11Errors() {
 
 bool WatchX11Display() {
   if (watched >= 0) return true;
-  // The display that SDL's connection goes to. The connection stays for good.
-  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-  if (xcb_connection_has_error(connection)) {
-    xcb_disconnect(connection);
-    return false;
-  }
-  const char* display = std::getenv("DISPLAY");
-  MakeLostLine(display ? display : "");
-  watched = xcb_get_file_descriptor(connection);
+  // The display that SDL's connection goes to.
+  watch = XOpenDisplay(nullptr);
+  if (!watch) return false;
+  MakeLostLine(DisplayString(watch));
+  watched = ConnectionNumber(watch);
   struct sigaction action {};
-  action.sa_sigaction = OnFault;
+  action.sa_sigaction = OnTrouble;
   action.sa_flags = SA_SIGINFO;
   sigemptyset(&action.sa_mask);
-  for (std::size_t index = 0; index < std::size(kFaults); ++index) {
-    sigaction(kFaults[index], &action, &previousActions[index]);
+  for (std::size_t index = 0; index < std::size(kTroubles); ++index) {
+    sigaction(kTroubles[index], &action, &previousActions[index]);
   }
   return true;
 }
