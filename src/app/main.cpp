@@ -1,8 +1,13 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "app/ExitStatus.h"
 #include "app/HomeContent.h"
@@ -13,6 +18,7 @@
 #include "app/Script.h"
 #include "app/ScriptInput.h"
 #include "backend/SdlSubsystem.h"
+#include "backend/Window.h"
 #include "framework/Framework.h"
 #include "host/system/SessionBus.h"
 #include "session/Classes.h"
@@ -36,6 +42,28 @@ void RunScript(Program& program, ScriptInput& input) {
   script.Run([&] { return input.NextLine(program); }, std::cout, [&] { program.GetContent().AfterStep(); });
 }
 
+constexpr std::string_view kErrorStart = "Error: ";
+
+// A start that the content refused, after the line in the log that says why.
+struct Refusal : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Keeps the engine's last error, which is why a content does not start, while its lines go where they would.
+class LastError {
+ public:
+  void Follow(Logger& log) {
+    log.SetSink([this](const std::string& line) {
+      if (line.starts_with(kErrorStart)) last_ = line.substr(kErrorStart.size());
+      std::fprintf(stderr, "%s\n", line.c_str());
+    });
+  }
+  const std::string& Get() const { return last_; }
+
+ private:
+  std::string last_;
+};
+
 // Headless, nobody types through an input method, and a window waits for a bus only as long as one that runs
 // takes to answer.
 constexpr std::chrono::milliseconds kBusPatience{1000};
@@ -45,10 +73,12 @@ int Run(const Options& options) {
   std::optional<ScriptInput> script;
   if (!options.script.empty()) script.emplace(options.script);
 
+  LastError error;  // outlives the program, which may log to the end
   Program program(options, BundledRoot());
+  error.Follow(program.GetEngine().GetLog());
   RegisterFramework(program.GetEngine());
   RegisterClasses(program.GetEngine());
-  if (!program.Start(MakeContent(program, options))) return kExitFailure;
+  if (!program.Start(MakeContent(program, options))) throw Refusal(error.Get());
   if (script) {
     RunScript(program, *script);
   } else if (options.headless) {
@@ -64,6 +94,21 @@ int Fail(const std::exception& error, int status) {
   return status;
 }
 
+// Why the home ended with status 1 is told on standard error, which nobody reads when the home was started
+// from a menu or a session: on a display, a box shows it too, once the window and all but this thread have
+// gone. Under a script or headless, or without a display, nothing may wait for a click.
+int Refuse(const Options& options, const std::string& reason) {
+  if (options.headless || !options.script.empty() || reason.empty()) return kExitFailure;
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* display = std::getenv(variable);
+    if (display && *display) {
+      Window::Alert(reason);
+      break;
+    }
+  }
+  return kExitFailure;
+}
+
 }  // namespace
 }  // namespace orvanta
 
@@ -76,13 +121,18 @@ int main(int argc, char** argv) {
   // The few other threads allocate little, and a heap of their own each would keep pages for it.
   mallopt(M_ARENA_MAX, 1);
 #endif
+  Options options;
   try {
-    Options options;
     const std::optional<int> status = ParseCommandLine(argc, argv, options);
     return status ? *status : Run(options);
   } catch (const ScriptError& error) {
     return Fail(error, kExitBadInput);
+  } catch (const DisplayUnusable& error) {
+    return Fail(error, kExitFailure);  // nothing shows there
+  } catch (const Refusal& error) {
+    return Refuse(options, error.what());
   } catch (const std::exception& error) {
-    return Fail(error, kExitFailure);
+    Fail(error, kExitFailure);
+    return Refuse(options, error.what());
   }
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ namespace {
 
 constexpr char kOffScreenDriver[] = "offscreen";
 constexpr double kLongestWait = 3'600'000;
+// In bytes.
+constexpr std::size_t kAlertLineLength = 72;
 
 unsigned ChooseVideo(Window::Kind kind) {
   PassOverX11Errors();
@@ -32,10 +35,34 @@ unsigned ChooseVideo(Window::Kind kind) {
   return SDL_INIT_VIDEO;
 }
 
+// SDL's reason, if any, comes after the display's name.
+DisplayUnusable NoDesktop(const char* reason) {
+  const char* display = std::getenv("DISPLAY");
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (!display || !*display || (asked && std::string_view(asked) == kOffScreenDriver)) {
+    return DisplayUnusable("there is no display to open a window on; --headless needs none");
+  }
+  return DisplayUnusable(reason ? Format("the display %s could not be used: %s", display, reason)
+                                : Format("the display %s could not be used", display));
+}
+
+// Returned as it is made, for SdlSubsystem neither copies nor moves.
+SdlSubsystem StartVideo(Window::Kind kind) {
+  const unsigned flag = ChooseVideo(kind);
+  try {
+    return SdlSubsystem(flag);
+  } catch (const std::runtime_error& error) {
+    if (kind == Window::Kind::kOffScreen) throw;
+    throw NoDesktop(error.what());
+  }
+}
+
 void ChooseContext(Window::Kind kind) {
-  // Without a display, SDL falls back to drawing off screen and says nothing.
-  if (kind == Window::Kind::kDesktop && std::string_view(SDL_GetCurrentVideoDriver()) == kOffScreenDriver) {
-    throw std::runtime_error("there is no display to open a window on; --headless needs none");
+  if (kind == Window::Kind::kDesktop) {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    // Without a display, SDL falls back to drawing off screen and says nothing.
+    if (driver == kOffScreenDriver) throw NoDesktop(nullptr);
+    if (driver == "x11" && !WatchX11Display()) throw NoDesktop(nullptr);
   }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -103,9 +130,27 @@ Viewport Measure(SDL_Window* window, void (*getSize)(SDL_Window*, int*, int*)) {
   return {{static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))}};
 }
 
+// The box breaks lines only where the text does, and one long line would be wider than a small screen.
+std::string BreakLines(std::string_view text) {
+  std::string broken;
+  std::size_t lineStart = 0;
+  while (!text.empty()) {
+    const std::size_t space = text.find(' ');
+    const std::string_view word = text.substr(0, space);
+    if (broken.size() > lineStart) {
+      const bool full = broken.size() - lineStart + 1 + word.size() > kAlertLineLength;
+      broken += full ? '\n' : ' ';
+      if (full) lineStart = broken.size();
+    }
+    broken += word;
+    text.remove_prefix(space == text.npos ? text.size() : space + 1);
+  }
+  return broken;
+}
+
 }  // namespace
 
-Window::Preparation::Preparation() : video_(ChooseVideo(Kind::kDesktop)) {
+Window::Preparation::Preparation() : video_(StartVideo(Kind::kDesktop)) {
   ChooseContext(Kind::kDesktop);
   // A failure shows again, with its reason, when the window opens.
   driver_ = std::async(std::launch::async, [] { return SDL_GL_LoadLibrary(nullptr) == 0; });
@@ -118,13 +163,17 @@ Window::Preparation::~Preparation() {
 }
 
 Window::Window(Kind kind, Vec2 size)
-    : video_(ChooseVideo(kind)),
+    : video_(StartVideo(kind)),
       size_(size),
       place_(FirstPlace(kind, size)),
       window_(Open(kind, size, place_), SDL_DestroyWindow),
       context_(window_ ? SDL_GL_CreateContext(window_.get()) : nullptr, SDL_GL_DeleteContext),
       x11_(window_ && kind == Kind::kDesktop ? X11Window::Find(window_.get()) : nullptr) {
-  if (!context_) throw std::runtime_error(Format("cannot draw with OpenGL ES 3: %s", SDL_GetError()));
+  if (!context_) {
+    // What failed may be the display going.
+    if (kind == Kind::kDesktop && IsX11DisplayLost()) LoseX11Display();
+    throw std::runtime_error(Format("cannot draw with OpenGL ES 3: %s", SDL_GetError()));
+  }
   // SDL may have left a handler of its own in force.
   PassOverX11Errors();
   KeepDriverLoaded();
@@ -216,6 +265,10 @@ void Window::Fit() {
 void Window::Wake() {
   SDL_Event event{.type = SDL_USEREVENT};
   SDL_PushEvent(&event);
+}
+
+bool Window::Alert(const std::string& text) {
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Orvanta", BreakLines(text).c_str(), nullptr) == 0;
 }
 
 void Window::SetTextInput(bool wanted) {

@@ -3,6 +3,8 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 #include "backend/InputTranslator.h"
 #include "backend/SdlSubsystem.h"
@@ -17,13 +19,20 @@ union SDL_Event;
 
 namespace orvanta {
 
+// The desktop's display is not there or cannot be used: nothing, not even why, can be shown on it.
+class DisplayUnusable : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // A window with a current OpenGL ES 3 context, on the desktop or off screen. There is one at a time.
 class Window {
  public:
   enum class Kind { kDesktop, kOffScreen };
 
   // Loads the desktop's graphics driver, which is most of what opening a window takes, on another thread.
-  // Until Finish, nothing else may use SDL's video. Throws std::runtime_error when there is no display.
+  // Until Finish, nothing else may use SDL's video. Throws DisplayUnusable. From here on, the display's loss
+  // ends the program with status 1 and a line that says so, whatever it interrupts.
   class Preparation {
    public:
     Preparation();
@@ -35,7 +44,7 @@ class Window {
     std::future<bool> driver_;
   };
 
-  // Throws std::runtime_error when there is no display or no such context.
+  // Throws DisplayUnusable, or std::runtime_error when there is no such context.
   explicit Window(Kind kind, Vec2 size = {kScreenWidth, kScreenHeight});
   ~Window();
 
@@ -50,6 +59,9 @@ class Window {
   void DeliverEvents(InputTranslator& input, std::optional<double> patience);
   // Ends that wait. Any thread may call it.
   static void Wake();
+  // Shows the text in a box of its own and waits until the user closes it; false when it cannot show. Nothing
+  // else may use SDL's video meanwhile.
+  static bool Alert(const std::string& text);
 
   void SetTextInput(bool wanted);
   // Makes the input method forget what it is composing.

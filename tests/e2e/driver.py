@@ -91,6 +91,11 @@ class XServer:
         self._process.terminate()
         self._process.communicate()
 
+    def kill(self):
+        """Ends the server at once, as a crash would."""
+        self._process.kill()
+        self._process.wait()
+
     def xdotool(self, commands):
         subprocess.run(["xdotool", *commands.split()], env=self.environment, check=True, timeout=30)
 
