@@ -22,7 +22,6 @@ constexpr int kStoreTimer = 1;
 // The wait between two tries of a store that takes no changes. It doubles after each try that finds it still
 // taking none, and after each reload that a try brought and that the store did not take either.
 constexpr double kFirstStoreTryMs = 250;
-constexpr double kLastStoreTryMs = 16000;
 
 }  // namespace
 
@@ -145,7 +144,7 @@ void DesktopHost::WaitForStore() {
 
 // Whatever keeps the store from taking changes, a lock or a full or failing disk, may last for hours.
 void DesktopHost::WaitLongerForStore() {
-  storeTryMs_ = std::min(2 * storeTryMs_, kLastStoreTryMs);
+  storeTryMs_ = std::min(2 * storeTryMs_, kLongestStoreWaitMs);
   if (waitsForStore_) context.screen.Find(kStoreLayer).SetQuietTimer(kStoreTimer, storeTryMs_);
 }
 
@@ -195,8 +194,8 @@ std::string DesktopHost::Android_GetCurrentThemeFile(Text partName) { return set
 bool DesktopHost::Agent_FallBackToDefaultTheme() { return settings.FallBackToDefault(); }
 
 std::string DesktopHost::Android_GetWidgetFile(Text widgetID) {
-  // Only a home with a gauge looks at the battery, in a frame of its own that wakes nothing unless the battery
-  // changed, and the gauge need not wait for a change.
+  // Only a home with a gauge looks at the battery, in a frame of its own that wakes nothing unless the
+  // battery changed, and the gauge need not wait for a change.
   if (widgetID == kBatteryWidgetID) {
     context.screen.Find("HostDevice").SetQuietTimer(kDeviceTimer, kDeviceCheckMs);
     context.mailbox.Post([this] { device.ReportBattery(); });

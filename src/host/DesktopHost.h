@@ -56,6 +56,10 @@ class DesktopHost final : public Host {
   bool ShowsCardOnly() const { return CoversHome() && !context.prompts.Current(); }
   // The web has yet to answer a request.
   bool IsFetching() { return web_.IsBusy(); }
+  // The store took no change at its last try, or the home waits to reload from it; it is tried now and then,
+  // at the longest every kLongestStoreWaitMs.
+  bool WaitsForStore() const { return waitsForStore_; }
+  static constexpr double kLongestStoreWaitMs = 16000;
 
   HostContext context;
   Settings settings{context};

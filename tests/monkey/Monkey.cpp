@@ -77,6 +77,10 @@ void Monkey::Checkpoint() {
   // Only a wallpaper and icons that are being edited may move for ever.
   const auto still = [this] {
     RunFrames(30);
+    // A store that took no change is tried less and less often: what the home shows until it finds the
+    // store again, and reloads, may still move.
+    const double end = engine.Now() + DesktopHost::kLongestStoreWaitMs;
+    while (host().WaitsForStore() && engine.Now() < end) RunFrames();
     home().wallpaperController.As<IWallpaperController>()->EnableAnimation(false);
     Settle();
   };
