@@ -164,6 +164,11 @@ Viewport Window::GetViewport() const { return Measure(window_.get(), SDL_GL_GetD
 
 void Window::Present() { SDL_GL_SwapWindow(window_.get()); }
 
+bool Window::IsSeen() const {
+  if (x11_) return x11_->IsSeen();
+  return !(SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
+}
+
 void Window::DeliverEvents(InputTranslator& input, std::optional<double> patience) {
   // While the window is not mapped, the wait ends in time to ask again.
   if (const std::optional<double> again = x11_ ? x11_->NextShowTime() : std::nullopt) {

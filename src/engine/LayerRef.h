@@ -333,6 +333,9 @@ class LayerRef {
 
   // ---- Timers and focus
   void SetTimer(int id, double periodMilliseconds) const;
+  // For ticks that only change the picture, as a clock's: while the frames cannot be seen the timer waits,
+  // and of the ticks it missed only the last is sent.
+  void SetPictureTimer(int id, double periodMilliseconds) const;
   void KillTimer(int id) const;
   bool GetFocus() const;
   void SetFocus(bool focus) const;

@@ -173,6 +173,10 @@ void LayerRef::SetTimer(int id, double periodMilliseconds) const {
   if (node()) node_->world.timers.Set(*this, id, periodMilliseconds);
 }
 
+void LayerRef::SetPictureTimer(int id, double periodMilliseconds) const {
+  if (node()) node_->world.timers.Set(*this, id, periodMilliseconds, Timers::Use::kPicture);
+}
+
 void LayerRef::KillTimer(int id) const {
   if (node()) node_->world.timers.Kill(*this, id);
 }

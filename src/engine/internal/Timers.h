@@ -14,10 +14,14 @@ inline bool IsDue(double due, double now) { return due <= now + 1e-6; }
 
 class Timers {
  public:
+  // What a timer's ticks do: any work, or only change the picture.
+  enum class Use { kWork, kPicture };
+
   explicit Timers(World& world) : world_(world) {}
 
-  void Set(const LayerRef& layer, int id, double period);
+  void Set(const LayerRef& layer, int id, double period, Use use = Use::kWork);
   void Kill(const LayerRef& layer, int id);
+  // Of the timers that run now: a picture's wait while the frames cannot be seen.
   std::optional<double> NextDue() const;
   // Sends every tick that is due, in the order of time.
   void Tick(double now);
@@ -27,6 +31,7 @@ class Timers {
     LayerRef layer;
     int id;
     double period, due;
+    Use use;
   };
 
   const Timer* Earliest() const;
