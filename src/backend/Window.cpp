@@ -164,8 +164,8 @@ Viewport Window::GetViewport() const { return Measure(window_.get(), SDL_GL_GetD
 
 void Window::Present() { SDL_GL_SwapWindow(window_.get()); }
 
+// SDL follows the map, leaving out a window manager's reframing, and on X _NET_WM_STATE_HIDDEN too.
 bool Window::IsSeen() const {
-  if (x11_) return x11_->IsSeen();
   return !(SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
 }
 

@@ -69,9 +69,7 @@ void X11Window::Show(double now) {
 }
 
 // Asking again for an iconic window would raise it.
-std::optional<double> X11Window::NextShowTime() const {
-  return iconic_ || hidden_ ? std::nullopt : nextShow_;
-}
+std::optional<double> X11Window::NextShowTime() const { return iconic_ ? std::nullopt : nextShow_; }
 
 // A window manager that starts while the window is mapped may take the request and never carry it out.
 void X11Window::ShowAgainIfDue(double now) {
@@ -83,14 +81,9 @@ X11Window::News X11Window::Read(const SDL_SysWMmsg& message) {
   const XEvent& event = message.msg.x11.event;
   switch (event.type) {
     case MapNotify:
-      if (event.xmap.window != window_) return News::kNothing;
-      mapped_ = true;
-      if (!nextShow_) return News::kNothing;
+      if (event.xmap.window != window_ || !nextShow_) return News::kNothing;
       nextShow_.reset();
       return News::kMapped;
-    case UnmapNotify:
-      if (event.xunmap.window == window_) mapped_ = false;
-      return News::kNothing;
     case ReparentNotify:
       return event.xreparent.window == window_ ? News::kReframed : News::kNothing;
     case PropertyNotify:
@@ -109,13 +102,13 @@ X11Window::News X11Window::Read(const SDL_SysWMmsg& message) {
   }
 }
 
-// Iconic or minimised, as the window manager tells; a window manager may set either alone.
+// As the window manager tells, which may set either alone.
 void X11Window::ReadState() {
   long state = 0;
-  iconic_ = ReadNumbers(display_, window_, wmState_, &state, 1) == 1 && state == kIconicState;
   long states[kMostNetStates] = {};
   const int count = ReadNumbers(display_, window_, netWmState_, states, kMostNetStates);
-  hidden_ = std::find(states, states + count, static_cast<long>(netWmHidden_)) != states + count;
+  iconic_ = (ReadNumbers(display_, window_, wmState_, &state, 1) == 1 && state == kIconicState) ||
+            std::find(states, states + count, static_cast<long>(netWmHidden_)) != states + count;
 }
 
 WindowFrame X11Window::ReadFrame() const {

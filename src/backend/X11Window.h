@@ -14,7 +14,7 @@ namespace orvanta {
 // What SDL leaves out of a window on X. SDL would show the window and wait until it is mapped, for ever when
 // a window manager that is starting too loses the request; here the request is made without waiting and made
 // again each second until the window is mapped, unless the window manager keeps it iconic meanwhile, where
-// asking again would raise it. Whether it can be seen, the window manager's frame and the desktop's work area
+// asking again would raise it. Whether it is iconic, the window manager's frame and the desktop's work area
 // are followed through their properties' changes, which come as events.
 class X11Window {
  public:
@@ -30,8 +30,6 @@ class X11Window {
   // When to ask again, while the window has never been mapped and is not iconic.
   std::optional<double> NextShowTime() const;
   void ShowAgainIfDue(double now);
-  // Mapped, and neither iconic nor hidden (minimised).
-  bool IsSeen() const { return mapped_ && !iconic_ && !hidden_; }
 
   // Of the events that SDL hands on.
   News Read(const SDL_SysWMmsg& message);
@@ -49,7 +47,7 @@ class X11Window {
   unsigned long window_, root_;
   unsigned long frameExtents_, workArea_, supportingCheck_, wmState_, netWmState_, netWmHidden_;
   std::optional<double> nextShow_;  // until first mapped
-  bool mapped_ = false, iconic_ = false, hidden_ = false;
+  bool iconic_ = false;             // or minimised
 };
 
 }  // namespace orvanta
