@@ -211,9 +211,10 @@ void Window::Notice(const SDL_Event& event) {
 }
 
 // After each round of events, so that a new frame or work area is seen together with the moves that came
-// with it.
+// with it, and only while the window shows: a window manager places a window before it maps it, and may tell
+// the frame before the place.
 void Window::Fit() {
-  if (!fit_ || !fit_->IsHeld() || !area_) return;
+  if (!fit_ || !fit_->IsHeld() || !area_ || !IsSeen()) return;
   const std::optional<DesktopRect> place = fit_->Take({Geometry(window_.get()), frame_, *area_}, Now());
   if (place) x11_->MoveAndResize(*place, frame_);
 }
