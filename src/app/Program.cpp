@@ -68,6 +68,7 @@ void Program::OpenWindow() {
   }
   display_.Rehearse();
   display_.OpenWindow();
+  engine_.SetSeen(display_.GetWindow()->IsSeen());
   engine_.SetInputMethodReset([window = display_.GetWindow()] { window->ResetTextInput(); });
 }
 
@@ -132,6 +133,8 @@ void Program::Turn(std::optional<double> deadline) {
   std::optional<double> patience = Earlier(Earlier(deadline, NextFrameTime()), RestSpeaker());
   if (patience) *patience -= engine_.Now();
   window.DeliverEvents(input_, patience);
+  // Unseen, the window is drawn only once it shows again.
+  engine_.SetSeen(window.IsSeen());
 
   Poll();
   if (const std::optional<double> due = NextFrameTime(); due && *due <= engine_.Now()) Frame();

@@ -26,12 +26,21 @@ inline constexpr float kSmallestWindowScale = 0.25f;
 // Where a new window of `size`'s shape goes, inside its frame, so that the whole fits the desktop's usable
 // `area`: centred there, and no larger than `size`.
 DesktopRect PlaceWindow(Vec2 size, const DesktopRect& area, const WindowFrame& frame);
+// Where a window that stands at `window`, inside its frame, goes so that the whole fits the usable `area`: it
+// keeps its size where it fits and is moved by the least that brings it inside. Where it cannot fit, it takes
+// the size that PlaceWindow gives it; a frame about centred on a side of the area is centred there, and any
+// other keeps its distance from the nearer end.
+DesktopRect FitWindow(Vec2 size, const DesktopRect& window, const WindowFrame& frame,
+                      const DesktopRect& area);
 
-// Keeps a window and its frame inside the desktop's usable area for as long as the window stands where the
-// home put it. The window manager may frame the window a while after it shows, frame it anew when it starts
-// late, and tell the frame before or after the usable area; a panel may come or go at any time. So whenever
-// the frame or the area changes, the window is fitted again. Once the user has moved or resized it, its size
-// and place are the user's, and it is never fitted again.
+// Keeps a window and its frame inside the desktop's usable area until the user moves or resizes it. The
+// window manager may frame the window a while after it shows, frame it anew when it starts late, place it by
+// a rule of its own, and tell the frame before or after the usable area; a panel may come or go at any time.
+// So whenever the frame or the area changes, the window is fitted again: moved by the least, and shrunk only
+// where it cannot fit, so that a place that fits is kept, whoever chose it. The first place, which left the
+// frame out, is the centre; while the window still stands there once the frame is known, it goes to the
+// centre with its frame. Once the user has moved or resized it, its size and place are the user's, and it is
+// never fitted again.
 //
 // Nothing tells who moved a window. A move is the window manager's when it brings the window where the home
 // asked, or comes soon after the home asked, the window manager framed the window or the frame or the area
@@ -62,13 +71,19 @@ class FrameFit {
   std::optional<DesktopRect> Take(const Sight& seen, double now);
 
  private:
-  bool IsAsked(const Sight& seen) const;
+  // Whether the window stands where the home asked, and at the size asked for if `sized`.
+  bool IsAsked(const Sight& seen, bool sized = true) const;
 
   Vec2 size_;
-  DesktopRect asked_;
+  DesktopRect asked_;       // the window's place, inside its frame, as last asked for
+  WindowFrame askedFrame_;  // what that request left room for
+  // Until the window is seen where the home asked, for the placing time at most, the request may still be on
+  // its way.
+  std::optional<double> askedUntil_;
   std::optional<Sight> last_;
   double placingUntil_;
   bool held_ = true;
+  bool first_ = true;  // the window may still stand at its first place
 };
 
 }  // namespace orvanta

@@ -213,6 +213,11 @@ Viewport Window::GetViewport() const { return Measure(window_.get(), SDL_GL_GetD
 
 void Window::Present() { SDL_GL_SwapWindow(window_.get()); }
 
+// SDL follows the map, leaving out a window manager's reframing, and on X _NET_WM_STATE_HIDDEN too.
+bool Window::IsSeen() const {
+  return !(SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
+}
+
 void Window::DeliverEvents(InputTranslator& input, std::optional<double> patience) {
   // While the window is not mapped, the wait ends in time to ask again.
   if (const std::optional<double> again = x11_ ? x11_->NextShowTime() : std::nullopt) {
@@ -255,9 +260,10 @@ void Window::Notice(const SDL_Event& event) {
 }
 
 // After each round of events, so that a new frame or work area is seen together with the moves that came
-// with it.
+// with it, and only while the window shows: a window manager places a window before it maps it, and may tell
+// the frame before the place.
 void Window::Fit() {
-  if (!fit_ || !fit_->IsHeld() || !area_) return;
+  if (!fit_ || !fit_->IsHeld() || !area_ || !IsSeen()) return;
   const std::optional<DesktopRect> place = fit_->Take({Geometry(window_.get()), frame_, *area_}, Now());
   if (place) x11_->MoveAndResize(*place, frame_);
 }

@@ -54,6 +54,8 @@ class Window {
   Viewport GetViewport() const;
   // Shows what was drawn.
   void Present();
+  // Shown and not minimised, as the last events told.
+  bool IsSeen() const;
 
   // Waits for an event, for that many milliseconds at most, and then delivers all that have come.
   void DeliverEvents(InputTranslator& input, std::optional<double> patience);

@@ -13,6 +13,10 @@ namespace {
 
 // In milliseconds.
 constexpr double kShowPatience = 1000;
+// Of the states that the window manager writes in WM_STATE.
+constexpr long kIconicState = 3;
+// More than any window manager sets at once.
+constexpr int kMostNetStates = 32;
 
 Atom Intern(Display* display, const char* name) { return XInternAtom(display, name, False); }
 
@@ -47,7 +51,10 @@ X11Window::X11Window(Display* display, ::Window window)
       root_(DefaultRootWindow(display)),
       frameExtents_(Intern(display, "_NET_FRAME_EXTENTS")),
       workArea_(Intern(display, "_NET_WORKAREA")),
-      supportingCheck_(Intern(display, "_NET_SUPPORTING_WM_CHECK")) {
+      supportingCheck_(Intern(display, "_NET_SUPPORTING_WM_CHECK")),
+      wmState_(Intern(display, "WM_STATE")),
+      netWmState_(Intern(display, "_NET_WM_STATE")),
+      netWmHidden_(Intern(display, "_NET_WM_STATE_HIDDEN")) {
   // SDL already hears the window's own properties; the root's tell the work area. Others may listen to the
   // root on this connection too.
   XWindowAttributes root{};
@@ -61,11 +68,12 @@ void X11Window::Show(double now) {
   nextShow_ = now + kShowPatience;
 }
 
-std::optional<double> X11Window::NextShowTime() const { return nextShow_; }
+// Asking again for an iconic window would raise it.
+std::optional<double> X11Window::NextShowTime() const { return iconic_ ? std::nullopt : nextShow_; }
 
 // A window manager that starts while the window is mapped may take the request and never carry it out.
 void X11Window::ShowAgainIfDue(double now) {
-  if (nextShow_ && now >= *nextShow_) Show(now);
+  if (const std::optional<double> due = NextShowTime(); due && now >= *due) Show(now);
 }
 
 X11Window::News X11Window::Read(const SDL_SysWMmsg& message) {
@@ -82,11 +90,25 @@ X11Window::News X11Window::Read(const SDL_SysWMmsg& message) {
       if (event.xproperty.window == window_ && event.xproperty.atom == frameExtents_) {
         return News::kFrameChanged;
       }
+      if (event.xproperty.window == window_ &&
+          (event.xproperty.atom == wmState_ || event.xproperty.atom == netWmState_)) {
+        ReadState();
+        return News::kNothing;
+      }
       if (event.xproperty.window == root_ && event.xproperty.atom == workArea_) return News::kWorkAreaChanged;
       return News::kNothing;
     default:
       return News::kNothing;
   }
+}
+
+// As the window manager tells, which may set either alone.
+void X11Window::ReadState() {
+  long state = 0;
+  long states[kMostNetStates] = {};
+  const int count = ReadNumbers(display_, window_, netWmState_, states, kMostNetStates);
+  iconic_ = (ReadNumbers(display_, window_, wmState_, &state, 1) == 1 && state == kIconicState) ||
+            std::find(states, states + count, static_cast<long>(netWmHidden_)) != states + count;
 }
 
 WindowFrame X11Window::ReadFrame() const {

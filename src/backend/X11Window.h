@@ -13,8 +13,9 @@ namespace orvanta {
 
 // What SDL leaves out of a window on X. SDL would show the window and wait until it is mapped, for ever when
 // a window manager that is starting too loses the request; here the request is made without waiting and made
-// again each second until the window is mapped. The window manager's frame and the desktop's work area are
-// followed through their properties' changes, which come as events.
+// again each second until the window is mapped, unless the window manager keeps it iconic meanwhile, where
+// asking again would raise it. Whether it is iconic, the window manager's frame and the desktop's work area
+// are followed through their properties' changes, which come as events.
 class X11Window {
  public:
   // What one event tells.
@@ -26,7 +27,7 @@ class X11Window {
 
   // Asks for the window to be mapped, at `now` in milliseconds.
   void Show(double now);
-  // When to ask again, while the window has not been mapped.
+  // When to ask again, while the window has never been mapped and is not iconic.
   std::optional<double> NextShowTime() const;
   void ShowAgainIfDue(double now);
 
@@ -40,10 +41,13 @@ class X11Window {
   void MoveAndResize(const DesktopRect& place, const WindowFrame& frame) const;
 
  private:
+  void ReadState();
+
   _XDisplay* display_;
   unsigned long window_, root_;
-  unsigned long frameExtents_, workArea_, supportingCheck_;
-  std::optional<double> nextShow_;  // while not mapped
+  unsigned long frameExtents_, workArea_, supportingCheck_, wmState_, netWmState_, netWmHidden_;
+  std::optional<double> nextShow_;  // until first mapped
+  bool iconic_ = false;             // or minimised
 };
 
 }  // namespace orvanta

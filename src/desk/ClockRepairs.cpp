@@ -32,7 +32,7 @@ void FixExtWidgetBug(const LayerRef& item, const std::string& widgetID) {
 
 void FixClockBug(const LayerRef& clockLayer) {
   const LayerRef face = clockLayer.GetInlineCurrentPage().FindLayer("AnalogBackground");
-  face.SetTimer(TIMER_ID_ANALOG_CLOCK, TIMER_INTERVAL_ANALOG_CLOCK);
+  face.SetPictureTimer(TIMER_ID_ANALOG_CLOCK, TIMER_INTERVAL_ANALOG_CLOCK);
   if (!face.GetEventHandler(ON_TIMER).empty()) face.SetEventHandler(ON_TIMER, kAnalogTimerHandler);
 }
 

@@ -24,7 +24,7 @@ void TaskWidget::Initialize(const LayerRef& page) {
   if (!events.OnResponseTaskInfo.RegisterEventHandler(root, &TaskWidget::OnResponseTaskInfo)) return;
   events.OnResume.RegisterEventHandler(root, &TaskWidget::RequestTaskInfo);
   root.SetEventHandler(ON_TIMER, kTimerHandler);
-  root.SetTimer(TIMER_ID_TASK, kRequestPeriodMs);
+  root.SetPictureTimer(TIMER_ID_TASK, kRequestPeriodMs);
   // Ask at once, or a new widget would claim that nothing runs until its first tick.
   root.Attach(TaskWidget(page)).RequestTaskInfo();
 }

@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/TimeSource.h"
 #include "engine/internal/World.h"
@@ -93,10 +94,17 @@ EngineStats Engine::GetStats() const {
 }
 
 void Engine::Frame() { world_->RunFrame(); }
-bool Engine::NeedsRedraw() const { return world_->needsRedraw; }
+bool Engine::NeedsRedraw() const { return world_->needsRedraw && world_->seen; }
 bool Engine::IsAsleep() const { return world_->IsAsleep(); }
 std::optional<double> Engine::NextWakeTime() const { return world_->NextWakeTime(); }
 void Engine::RequestRedraw() { world_->RequestRedraw(); }
+
+void Engine::SetSeen(bool seen) {
+  if (std::exchange(world_->seen, seen) == seen) return;
+  if (seen) world_->RequestRedraw();
+}
+
+bool Engine::IsSeen() const { return world_->seen; }
 
 // With thousands of apps a refresh follows every reading of their folders, which mostly changes nothing.
 void Engine::RefreshIcons() {

@@ -85,12 +85,18 @@ class Engine {
   // ---- Frames
   // Runs one frame at the clock's time. Asleep, it does nothing unless a timer is due.
   void Frame();
+  // Whether a frame is to be drawn: something changed since the last, and the frames can be seen.
   bool NeedsRedraw() const;
   void Draw(Renderer& renderer);
   bool IsAsleep() const;
   // The clock time at which a sleeping engine next needs a frame; nothing when only input can wake it.
   std::optional<double> NextWakeTime() const;
   void RequestRedraw();
+  // Whether the frames can be seen, as they can at first. While they cannot, nothing needs drawing and the
+  // timers that only change the picture wait: only work wakes the engine. Seen again, what is current is
+  // drawn at once.
+  void SetSeen(bool seen);
+  bool IsSeen() const;
   // The files behind system icons may have changed: every icon in use finds and measures its file again, and
   // one whose file was written anew is decoded anew. Drawn again only if an icon changed.
   void RefreshIcons();

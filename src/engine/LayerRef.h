@@ -337,6 +337,9 @@ class LayerRef {
   // For a handler that looks at something outside the engine: a tick runs in the one frame that it is due,
   // and the engine sleeps again after it unless the handler changed what shows.
   void SetQuietTimer(int id, double periodMilliseconds) const;
+  // For ticks that only change the picture, as a clock's: while the frames cannot be seen the timer waits,
+  // and of the ticks it missed only the last is sent.
+  void SetPictureTimer(int id, double periodMilliseconds) const;
   void KillTimer(int id) const;
   bool GetFocus() const;
   void SetFocus(bool focus) const;

@@ -174,7 +174,11 @@ void LayerRef::SetTimer(int id, double periodMilliseconds) const {
 }
 
 void LayerRef::SetQuietTimer(int id, double periodMilliseconds) const {
-  if (node()) node_->world.timers.Set(*this, id, periodMilliseconds, /*wakes=*/false);
+  if (node()) node_->world.timers.Set(*this, id, periodMilliseconds, Timers::Use::kQuiet);
+}
+
+void LayerRef::SetPictureTimer(int id, double periodMilliseconds) const {
+  if (node()) node_->world.timers.Set(*this, id, periodMilliseconds, Timers::Use::kPicture);
 }
 
 void LayerRef::KillTimer(int id) const {

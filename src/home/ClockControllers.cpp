@@ -46,7 +46,7 @@ void ClockController::Start(const std::shared_ptr<ClockController>& controller, 
   if (!face) return;
   face.Attach<ClockController>(controller);
   face.SetEventHandler(ON_TIMER, timerHandler);
-  face.SetTimer(controller->timerID_, controller->timerInterval_);
+  face.SetPictureTimer(controller->timerID_, controller->timerInterval_);
   controller->UpdateClock();
 }
 
@@ -62,7 +62,7 @@ void ClockController::OnTimer() {
   if (timerInterval_ == untilNextMinute) return;
   timerInterval_ = untilNextMinute;
   backLayer_.KillTimer(timerID_);
-  backLayer_.SetTimer(timerID_, timerInterval_);
+  backLayer_.SetPictureTimer(timerID_, timerInterval_);
 }
 
 std::shared_ptr<AnalogClockController> AnalogClockController::Create(const LayerRef& page) {

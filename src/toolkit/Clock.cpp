@@ -36,7 +36,7 @@ void Clock::OnCreate() {
 void Clock::SetupClock() {
   UpdateClock();
   UpdateTime();
-  SetTimer(TIMER_ID_TIME, 1000);
+  SetPictureTimer(TIMER_ID_TIME, 1000);
 }
 
 void Clock::UpdateClock() {

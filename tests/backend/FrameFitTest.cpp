@@ -39,9 +39,37 @@ TEST(PlaceWindow, FitsTheUsableAreaWithItsFrameInTheScreensShape) {
   }
 }
 
-TEST(FrameFit, FitsWhileTheWindowStandsWhereTheHomePutIt) {
+TEST(FitWindow, MovesByTheLeastAndShrinksOnlyWhatCannotFit) {
+  constexpr WindowFrame kFramed{.top = 29, .left = 5, .bottom = 5, .right = 5};
+  constexpr DesktopRect kScreen{0, 0, 1366, 768};
+  const struct {
+    DesktopRect window, area, expected;
+  } cases[] = {
+      // Inside, whatever its size: kept.
+      {{100, 129, 300, 500}, kScreen, {100, 129, 300, 500}},
+      // Out over an edge or two: brought just inside.
+      {{1200, 500, 300, 500}, kScreen, {1061, 263, 300, 500}},
+      {{-50, 10, 300, 500}, kScreen, {5, 29, 300, 500}},
+      // Too tall: shrunk, in the screen's shape. Centred across, or a few pixels off, it is centred, and else
+      // it keeps its distance from the nearer side.
+      {{5, 29, 460, 768}, kScreen, {5, 29, 440, 734}},
+      {{458, 29, 460, 768}, {0, 0, 1376, 768}, {468, 29, 440, 734}},
+      {{458, 29, 460, 768}, kScreen, {463, 29, 440, 734}},
+      {{45, 29, 460, 768}, kScreen, {45, 29, 440, 734}},
+      {{1000, 29, 460, 768}, kScreen, {921, 29, 440, 734}},
+      // Never smaller than its least size: the area's corner.
+      {{500, 300, 300, 500}, {10, 20, 100, 100}, {15, 49, 120, 200}},
+  };
+  for (const auto& [window, area, expected] : cases) {
+    EXPECT_EQ(FitWindow(kSize, window, kFramed, area), expected) << window.x << ", " << window.y;
+  }
+}
+
+TEST(FrameFit, FitsUntilTheUserMovesTheWindowAndKeepsAPlaceThatFits) {
   constexpr WindowFrame kBare, kFramed{.top = 29, .left = 5, .bottom = 5, .right = 5};
   constexpr DesktopRect kScreen{0, 0, 1366, 768}, kAbovePanel{0, 0, 1366, 720}, kChosen{40, 60, 300, 500};
+  // Right of a panel on the left, and above one at the bottom too.
+  constexpr DesktopRect kBesidePanel{48, 0, 1318, 768}, kBetweenPanels{48, 0, 1318, 720};
   const DesktopRect first = PlaceWindow(kSize, kScreen, kBare), framed = PlaceWindow(kSize, kScreen, kFramed),
                     abovePanel = PlaceWindow(kSize, kAbovePanel, kFramed);
   // Where the window manager puts the window as it frames it, the frame's corner where the window's was.
@@ -94,6 +122,32 @@ TEST(FrameFit, FitsWhileTheWindowStandsWhereTheHomePutIt) {
        false},
       // Resized by the user with no window manager at all.
       {{{0, {{first, kBare, kScreen}}, {}}, {4000, {{kChosen, kBare, kScreen}}, {}}}, false},
+      // Framed at the first place with a size of the window manager's own: centred with the frame all the
+      // same.
+      {{{0, {{first, kBare, kScreen}}, {}}, {40, {{{458, 29, 460, 740}, kFramed, kScreen}}, framed}}, true},
+      // A window manager's rule puts the frame's corner at 40, 0: only the height is fitted.
+      {{{0, {{first, kBare, kScreen}}, {}},
+        {40, {{{45, 29, 460, 768}, kFramed, kScreen}}, {{45, 29, 440, 734}}},
+        {60, {{{45, 29, 440, 734}, kFramed, kScreen}}, {}},
+        {9000, {{{45, 29, 440, 734}, kFramed, kAbovePanel}}, {{45, 29, 411, 686}}}},
+       true},
+      // The user moves the window at once, which is taken for the window manager's placing; where it fits,
+      // it is kept when the work area changes, and where it does not, moved by the least.
+      {{{0, {{first, kBare, kScreen}}, {}},
+        {40, {{kFramedThere, kFramed, kScreen}}, framed},
+        {60, {{framed, kFramed, kScreen}}, {}},
+        {500, {{{100, 29, 440, 734}, kFramed, kScreen}}, {}},
+        {9000, {{{100, 29, 440, 734}, kFramed, kBesidePanel}}, {}},
+        {9500, {{{100, 29, 440, 734}, kFramed, kScreen}}, {}}},
+       true},
+      {{{0, {{first, kBare, kScreen}}, {}},
+        {40, {{kFramedThere, kFramed, kScreen}}, framed},
+        {60, {{framed, kFramed, kScreen}}, {}},
+        {500, {{{10, 29, 440, 734}, kFramed, kScreen}}, {}},
+        {9000, {{{10, 29, 440, 734}, kFramed, kBesidePanel}}, {{53, 29, 440, 734}}},
+        {9020, {{{53, 29, 440, 734}, kFramed, kBesidePanel}}, {}},
+        {12000, {{{53, 29, 440, 734}, kFramed, kBetweenPanels}}, {{53, 29, 411, 686}}}},
+       true},
   };
   for (const auto& [steps, held] : cases) {
     FrameFit fit(kSize, first, 0);

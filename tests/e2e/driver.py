@@ -153,6 +153,8 @@ class WindowManager:
 
     def __exit__(self, *_):
         self._bus.stdout.close()
+        # xfwm4's settings service, which the bus starts, writes its files below the folder as it ends.
+        services = children(self._bus.pid)
         for process in (self._process, self._bus):
             process.terminate()
             try:
@@ -160,6 +162,22 @@ class WindowManager:
             except subprocess.TimeoutExpired:
                 process.kill()  # some take their time over a polite request
                 process.wait()
+        deadline = time.monotonic() + 5
+        while any(pathlib.Path(f"/proc/{pid}").exists() for pid in services) and time.monotonic() < deadline:
+            time.sleep(0.02)
+
+
+def children(pid):
+    """The processes that `pid` started and that still run."""
+    found = []
+    for stat in pathlib.Path("/proc").glob("[0-9]*/stat"):
+        try:
+            fields = stat.read_text().rpartition(")")[2].split()
+        except OSError:
+            continue  # it ended meanwhile
+        if int(fields[1]) == pid:
+            found.append(int(stat.parent.name))
+    return found
 
 
 class DeafWindowManager:

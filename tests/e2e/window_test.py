@@ -203,9 +203,60 @@ class FramedWindowTest(FramedWindow):
         self.app.do("wait 1000")
         self.assertEqual(geometry(self.environment, self.window), chosen)
 
+    def test_a_place_that_fits_is_kept_whoever_chose_it(self):
+        self.open()
+        self.until_still()
+        with driver.Panel(self.server, *self.SCREEN, 48):
+            self.app.do("wait 300")
+            # So soon after a fit, the move may be taken for the window manager's.
+            self.server.xdotool(f"windowmove {self.window} 40 0")
+            self.until_still()
+        self.app.do("wait 1000")
+        self.assertEqual(self.outside()[:2], (40, 0))
+        self.assertLessEqual(self.outside()[3], self.SCREEN[1])
+
+    def test_a_minimised_window_draws_nothing_until_it_shows_again(self):
+        self.open()
+        self.until_still()
+        self.server.xdotool(f"windowminimize {self.window}")
+        driver.wait_for(lambda: map_state(self.environment, self.window) == "IsUnMapped", "the minimising")
+        frames = self.app.do("wait 100", "stats")["frames_drawn"]
+        # The clock's second hand would have moved.
+        self.assertEqual(self.app.do("wait 2500", "stats")["frames_drawn"], frames)
+        self.server.xdotool(f"windowactivate {self.window}")
+        driver.wait_for(lambda: self.app.do("stats")["frames_drawn"] > frames, "a frame once shown")
+
 
 class OpenboxFramedWindowTest(FramedWindowTest):
     MANAGER = "openbox"
+
+
+class OpenboxRuleTest(FramedWindow):
+    """What the user told the window manager to do with the window at its start."""
+
+    MANAGER = "openbox"
+
+    def rule(self, rule):
+        folder = self.folder / "config/openbox"
+        folder.mkdir(parents=True)
+        (folder / "rc.xml").write_text('<openbox_config xmlns="http://openbox.org/3.4/rc"><applications>'
+                                       f'<application title="Orvanta">{rule}</application>'
+                                       '</applications></openbox_config>')
+
+    def test_a_place_that_a_rule_gives_is_kept(self):
+        self.rule('<position force="yes"><x>40</x><y>0</y></position>')
+        self.open()
+        self.until_still()
+        self.assertEqual(self.outside()[:2], (40, 0))
+        self.assertEqual(self.outside()[3], self.SCREEN[1])
+
+    def test_a_window_kept_iconic_is_neither_raised_nor_drawn_until_the_user_shows_it(self):
+        self.rule("<iconic>yes</iconic>")
+        self.open()
+        self.assertEqual(self.app.do("wait 2500", "stats")["frames_drawn"], 0)
+        self.assertEqual(map_state(self.environment, self.window), "IsUnMapped")
+        self.server.xdotool(f"windowactivate {self.window}")
+        driver.wait_for(lambda: self.app.do("stats")["frames_drawn"] > 0, "the first frame")
 
 
 class LateIcewmTest(FramedWindow):

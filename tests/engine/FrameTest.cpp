@@ -65,6 +65,40 @@ TEST_F(FrameTest, AQuietTimerTicksInOneFrameUnlessItsHandlerChangesWhatShows) {
   EXPECT_FALSE(engine.IsAsleep());
 }
 
+TEST_F(FrameTest, UnseenOnlyWorkWakesTheEngineAndSeenAgainWhatIsCurrentIsDrawnAtOnce) {
+  int ticks[3] = {};
+  On("Tick", [&](const LayerRef& self, const MessageArgs& args) {
+    ++ticks[args.number];
+    self.SetPosition(ticks[args.number], 0, 0);
+  });
+  LoadPage("<layer name='a' size='9'><on message='ON_TIMER' handler='Tick'/></layer>");
+  const LayerRef a = Find("a");
+  a.SetQuietTimer(0, 1000);
+  a.SetTimer(1, 1000);
+  a.SetPictureTimer(2, 1000);
+  Wait(2100);
+  EXPECT_EQ(ticks[1], 2);
+  EXPECT_EQ(ticks[2], 2);
+
+  engine.SetSeen(false);
+  Wait(5000);
+  EXPECT_EQ(ticks[1], 7) << "work goes on";
+  EXPECT_EQ(ticks[0], 7) << "and so does a look outside";
+  EXPECT_EQ(ticks[2], 2);
+  a.KillTimer(0);
+  EXPECT_FALSE(engine.NeedsRedraw()) << "what work changed is not drawn";
+  a.KillTimer(1);
+  Settle();
+  EXPECT_FALSE(engine.NextWakeTime()) << "a picture's timer wakes nobody";
+
+  engine.SetSeen(true);
+  EXPECT_TRUE(engine.NeedsRedraw());
+  RunFrames();
+  EXPECT_EQ(ticks[2], 3) << "one tick for all that were missed";
+  Wait(1000);
+  EXPECT_EQ(ticks[2], 4);
+}
+
 TEST_F(FrameTest, KeysHoldRunStraightOrEase) {
   const PageRef page =
       LoadPage(R"(<layer name="a"/><animation name="move" stop="12"><track layer="a" property="Position">

@@ -65,6 +65,7 @@ struct World {
   long frame = 0;
   int idleFrames = 0;
   bool needsRedraw = true;
+  bool seen = true;                     // the frames, by the user
   std::optional<double> lastFrameTime;  // none after a sleep
   std::vector<std::function<void()>> posted;
   std::vector<LayerRef> pagesToShow, updated, layouts, movements;
