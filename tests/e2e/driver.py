@@ -6,6 +6,7 @@ import json
 import math
 import os
 import pathlib
+import signal
 import struct
 import subprocess
 import tempfile
@@ -142,7 +143,7 @@ class WindowManager:
         self._bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address"],
                                      stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
                                      env=environment)
-        environment["DBUS_SESSION_BUS_ADDRESS"] = self._bus.stdout.readline().strip()
+        self._address = environment["DBUS_SESSION_BUS_ADDRESS"] = self._bus.stdout.readline().strip()
         self._process = subprocess.Popen(self.COMMANDS[name], env=environment, stdout=subprocess.DEVNULL,
                                          stderr=subprocess.DEVNULL)
         if wait:
@@ -153,8 +154,6 @@ class WindowManager:
 
     def __exit__(self, *_):
         self._bus.stdout.close()
-        # xfwm4's settings service, which the bus starts, writes its files below the folder as it ends.
-        services = children(self._bus.pid)
         for process in (self._process, self._bus):
             process.terminate()
             try:
@@ -162,21 +161,28 @@ class WindowManager:
             except subprocess.TimeoutExpired:
                 process.kill()  # some take their time over a polite request
                 process.wait()
+        # xfwm4's settings service, which the bus starts (even as xfwm4 ends), writes its files below the folder
+        # as it ends; it and whatever else the bus started know the bus by its address.
         deadline = time.monotonic() + 5
-        while any(pathlib.Path(f"/proc/{pid}").exists() for pid in services) and time.monotonic() < deadline:
-            time.sleep(0.02)
+        while (services := on_bus(self._address)) and time.monotonic() < deadline:
+            for pid in services:
+                try:
+                    os.kill(pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+            time.sleep(0.05)
 
 
-def children(pid):
-    """The processes that `pid` started and that still run."""
+def on_bus(address):
+    """The processes that still run with the session bus at `address`."""
     found = []
-    for stat in pathlib.Path("/proc").glob("[0-9]*/stat"):
+    wanted = f"DBUS_SESSION_BUS_ADDRESS={address}".encode()
+    for environ in pathlib.Path("/proc").glob("[0-9]*/environ"):
         try:
-            fields = stat.read_text().rpartition(")")[2].split()
-        except OSError:
-            continue  # it ended meanwhile
-        if int(fields[1]) == pid:
-            found.append(int(stat.parent.name))
+            if wanted in environ.read_bytes().split(b"\0") and int(environ.parent.name) != os.getpid():
+                found.append(int(environ.parent.name))
+        except (OSError, ValueError):
+            continue  # it ended meanwhile, or is not ours to read
     return found
 
 
