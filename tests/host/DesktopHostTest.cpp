@@ -107,8 +107,10 @@ TEST_F(DesktopHostTest, AStoreThatTakesNoChangesIsTriedLessAndLessOftenEachTryIn
     host().Android_AddDockbarItem(1, ITEM_APP, "lost");
     const int reloadsBefore = reloads;
     // The toast comes and goes in the first seconds; after that only a try sets a timer, that of the next
-    // try.
+    // try. The reload's reading of the app folders, on a thread of its own, is done by then.
     Wait(4000);
+    host().apps.AwaitScan(std::chrono::seconds(30));
+    Settle();
     std::vector<double> tries;
     int awake = 0;
     for (std::optional<double> due = engine.NextWakeTime(), end = engine.Now() + 60000;
