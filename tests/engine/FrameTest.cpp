@@ -71,8 +71,15 @@ TEST_F(FrameTest, UnseenOnlyWorkWakesTheEngineAndSeenAgainWhatIsCurrentIsDrawnAt
     ++ticks[args.number];
     self.SetPosition(ticks[args.number], 0, 0);
   });
-  LoadPage("<layer name='a' size='9'><on message='ON_TIMER' handler='Tick'/></layer>");
+  const PageRef page =
+      LoadPage("<layer name='a' size='9'><on message='ON_TIMER' handler='Tick'/></layer><layer name='b'/>");
   const LayerRef a = Find("a");
+  const AnimationRef wobble = page.GetOwnerScene().CreateAnimation("wobble");
+  wobble.AddTrack(Find("b"), Animated::kTransparency, {{0, {0}}, {1, {255}}});
+  wobble.SetStopTime(1);
+  wobble.SetPlayTime(0.5f);
+  wobble.SetLoop(true);
+  wobble.Play();
   a.SetQuietTimer(0, 1000);
   a.SetTimer(1, 1000);
   a.SetPictureTimer(2, 1000);
@@ -89,12 +96,17 @@ TEST_F(FrameTest, UnseenOnlyWorkWakesTheEngineAndSeenAgainWhatIsCurrentIsDrawnAt
   EXPECT_FALSE(engine.NeedsRedraw()) << "what work changed is not drawn";
   a.KillTimer(1);
   Settle();
+  EXPECT_TRUE(engine.IsAsleep()) << "nor does an animation that loops";
   EXPECT_FALSE(engine.NextWakeTime()) << "a picture's timer wakes nobody";
+  const auto transparency = Find("b").GetTransparency();
+  Wait(200);
+  EXPECT_EQ(Find("b").GetTransparency(), transparency);
 
   engine.SetSeen(true);
   EXPECT_TRUE(engine.NeedsRedraw());
   RunFrames();
   EXPECT_EQ(ticks[2], 3) << "one tick for all that were missed";
+  EXPECT_NE(Find("b").GetTransparency(), transparency) << "the animation goes on";
   Wait(1000);
   EXPECT_EQ(ticks[2], 4);
 }

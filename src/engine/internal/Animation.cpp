@@ -60,6 +60,8 @@ void Animator::Run(Animation& animation) {
 void Animator::Advance(float frameTime) {
   std::erase_if(running_, [](const auto& animation) { return !animation->running; });
   for (const auto& animation : std::vector(running_)) {
+    // One that loops only changes the picture, so it waits while the frames cannot be seen.
+    if (animation->loop && !world_.seen) continue;
     // An effect is feedback to the user, also on the icons in a wallpaper that is held still.
     if (animation->running && (animation->transient || animation->scene->animationsEnabled))
       Advance(*animation, frameTime);
