@@ -116,6 +116,35 @@ def root_property(environment, name):
     return [int(number) for number in line.partition("=")[2].split(",") if number.strip()]
 
 
+def client_list(environment):
+    """The windows that the window manager manages."""
+    line = subprocess.run(["xprop", "-root", "_NET_CLIENT_LIST"], env=environment, check=True,
+                          capture_output=True, text=True).stdout
+    return [int(number, 0) for number in line.partition("#")[2].split(",") if number.strip()]
+
+
+def xlib():
+    """The few calls of the X library that the tests make themselves."""
+    x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+    display, window = ctypes.c_void_p, ctypes.c_ulong
+    x11.XOpenDisplay.restype = display
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XDefaultRootWindow.restype = window
+    x11.XDefaultRootWindow.argtypes = [display]
+    x11.XCreateSimpleWindow.restype = window
+    x11.XCreateSimpleWindow.argtypes = [display, window, *[ctypes.c_int] * 2, *[ctypes.c_uint] * 3,
+                                        *[ctypes.c_ulong] * 2]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [display, ctypes.c_char_p, ctypes.c_int]
+    x11.XChangeProperty.argtypes = [display, window, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                    ctypes.c_void_p, ctypes.c_int]
+    x11.XSelectInput.argtypes = [display, window, ctypes.c_long]
+    x11.XMapWindow.argtypes = x11.XUnmapWindow.argtypes = x11.XDestroyWindow.argtypes = [display, window]
+    x11.XSync.argtypes = [display, ctypes.c_int]
+    x11.XFlush.argtypes = x11.XCloseDisplay.argtypes = [display]
+    return x11
+
+
 def work_area_bottom(environment):
     """Where the work area ends, which the window manager's own bar may raise too; endless while unset."""
     area = root_property(environment, "_NET_WORKAREA")
@@ -148,6 +177,32 @@ class WindowManager:
                                          stderr=subprocess.DEVNULL)
         if wait:
             wait_for(lambda: root_property(server.environment, "_NET_WORKAREA"), "the window manager's start")
+            self._until_it_manages(server.environment)
+
+    @staticmethod
+    def _until_it_manages(environment):
+        """Some set their properties a moment before they take the windows that map, and leave a window that
+        maps meanwhile alone for good; so a small window maps, again if need be, until one is managed."""
+        x11 = xlib()
+        display = x11.XOpenDisplay(environment["DISPLAY"].encode())
+        try:
+            probe = x11.XCreateSimpleWindow(display, x11.XDefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0)
+            deadline = time.monotonic() + 30
+            while True:
+                x11.XMapWindow(display, probe)
+                x11.XSync(display, 0)
+                tried = time.monotonic()
+                while time.monotonic() < tried + 1 and probe not in client_list(environment):
+                    time.sleep(0.05)
+                if probe in client_list(environment):
+                    break
+                assert time.monotonic() < deadline, "the window manager never managed a window"
+                x11.XUnmapWindow(display, probe)
+            x11.XDestroyWindow(display, probe)
+            x11.XSync(display, 0)
+            wait_for(lambda: probe not in client_list(environment), "the end of the window manager's first window")
+        finally:
+            x11.XCloseDisplay(display)
 
     def __enter__(self):
         return self
@@ -191,14 +246,7 @@ class DeafWindowManager:
     starts at that moment may not; for the length of a `with`."""
 
     def __init__(self, server):
-        x11 = self._x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
-        x11.XOpenDisplay.restype = ctypes.c_void_p
-        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        x11.XDefaultRootWindow.restype = ctypes.c_ulong
-        x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-        x11.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
-        x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-        x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        x11 = self._x11 = xlib()
         self._display = x11.XOpenDisplay(server.environment["DISPLAY"].encode())
         substructure_redirect = 1 << 20
         x11.XSelectInput(self._display, x11.XDefaultRootWindow(self._display), substructure_redirect)
@@ -222,20 +270,7 @@ class Panel:
     likes."""
 
     def __init__(self, server, width, height, thickness):
-        x11 = self._x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
-        x11.XOpenDisplay.restype = ctypes.c_void_p
-        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        x11.XDefaultRootWindow.restype = ctypes.c_ulong
-        x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-        x11.XCreateSimpleWindow.restype = ctypes.c_ulong
-        x11.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong, *[ctypes.c_int] * 2,
-                                            *[ctypes.c_uint] * 3, *[ctypes.c_ulong] * 2]
-        x11.XInternAtom.restype = ctypes.c_ulong
-        x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-        x11.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong,
-                                        ctypes.c_int, ctypes.c_int, ctypes.c_void_p, ctypes.c_int]
-        x11.XMapWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-        x11.XFlush.argtypes = x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        x11 = self._x11 = xlib()
         self._display = x11.XOpenDisplay(server.environment["DISPLAY"].encode())
         window = x11.XCreateSimpleWindow(self._display, x11.XDefaultRootWindow(self._display), 0,
                                          height - thickness, width, thickness, 0, 0, 0x404040)
