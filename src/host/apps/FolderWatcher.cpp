@@ -2,12 +2,10 @@
 
 #include <poll.h>
 #include <sys/eventfd.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <condition_variable>
-#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -71,12 +69,9 @@ struct FolderWatcher::State {
     return 0;
   }
 
-  // Under the lock.
+  // Under the lock. Only a counter that is full fails to count, and that one wakes the thread anyway.
   void Wake() const {
-    const std::uint64_t one = 1;
-    if (wake.Get() >= 0 && write(wake.Get(), &one, sizeof one) < 0) {
-      // Only a counter that is full fails, and that one wakes the thread anyway.
-    }
+    if (wake.Get() >= 0) eventfd_write(wake.Get(), 1);
   }
 
   void TellUnwatched(const std::string& news) {
@@ -103,10 +98,8 @@ struct FolderWatcher::State {
       pollfd ready[] = {{wake.Get(), POLLIN, 0}, {watches.Descriptor(), POLLIN, 0}};
       if (poll(ready, 2, timeout) < 0) continue;
       if (ready[0].revents & POLLIN) {
-        std::uint64_t count = 0;
-        if (read(wake.Get(), &count, sizeof count) < 0) {
-          // Nothing was left to read.
-        }
+        eventfd_t count = 0;
+        eventfd_read(wake.Get(), &count);  // fails only once nothing is left to read
       }
       if (stopping.stop_requested()) return;
       Serve();

@@ -16,13 +16,6 @@
 namespace orvanta {
 namespace {
 
-// Whether the session names a bus. Without one GIO would try to start a bus of its own.
-bool SessionBusKnown() {
-  const std::string runtime = BorrowText(g_getenv("XDG_RUNTIME_DIR"));
-  return !BorrowText(g_getenv("DBUS_SESSION_BUS_ADDRESS")).empty() ||
-         (!runtime.empty() && g_file_test((runtime + "/bus").c_str(), G_FILE_TEST_EXISTS));
-}
-
 // A bus that runs answers a connection at once.
 constexpr std::chrono::milliseconds kConnectionWait(2000);
 constexpr const char* kApplicationInterface = "org.freedesktop.Application";
@@ -151,7 +144,12 @@ bool SessionBusIsDeaf(std::chrono::milliseconds patience) {
   return !answered;
 }
 
-// Connecting would block the engine's thread, and a bus that is slow to answer would empty the list.
-bool SessionBusRuns() { return SessionBusKnown(); }
+// Whether the session names a bus, without connecting: that would block the engine's thread, and a bus that
+// is slow to answer would empty the list. Without one GIO would try to start a bus of its own.
+bool SessionBusRuns() {
+  const std::string runtime = BorrowText(g_getenv("XDG_RUNTIME_DIR"));
+  return !BorrowText(g_getenv("DBUS_SESSION_BUS_ADDRESS")).empty() ||
+         (!runtime.empty() && g_file_test((runtime + "/bus").c_str(), G_FILE_TEST_EXISTS));
+}
 
 }  // namespace orvanta
