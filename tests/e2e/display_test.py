@@ -19,13 +19,6 @@ def windows(environment):
     return {window: name for window, name in re.findall(r'^\s+(0x[0-9a-f]+) "(.*)":', tree, re.M)}
 
 
-def until(condition, what):
-    deadline = time.monotonic() + 30
-    while not condition():
-        assert time.monotonic() < deadline, f"{what} never happened"
-        time.sleep(0.001)
-
-
 def after(seconds):
     return lambda home, server, start: time.monotonic() - start >= seconds
 
@@ -72,7 +65,8 @@ class LostDisplayTest(driver.TestCase):
                         self.assertTrue(home.stdout.readline(), f"the home ended at {line}")
                 start = time.monotonic()
                 if moment:
-                    until(lambda: home.poll() is not None or moment(home, server, start), "the moment")
+                    driver.wait_for(lambda: home.poll() is not None or moment(home, server, start), "the moment",
+                                    every=0.001)
                     server.kill()
                 # Standard input stays open: the home must end by itself.
                 try:
@@ -117,7 +111,7 @@ class RefusedStartTest(driver.TestCase):
                 home = subprocess.Popen([driver.PROGRAM, "--data", self.folder / "profile", *arguments],
                                         env=server.environment, stderr=subprocess.PIPE, text=True)
                 with home:
-                    until(lambda: windows(server.environment), "the box")
+                    driver.wait_for(lambda: windows(server.environment), "the box", every=0.001)
                     [(box, title)] = windows(server.environment).items()
                     self.assertEqual(title, "Orvanta")
                     self.assertIsNone(home.poll(), "the home did not wait for the user")

@@ -151,11 +151,19 @@ def work_area_bottom(environment):
     return area[1] + area[3] if len(area) >= 4 else math.inf
 
 
-def wait_for(condition, what):
-    deadline = time.monotonic() + 30
+def within(seconds, condition, every=0.05):
+    """Whether `condition` comes true within that many seconds, looked at every so often."""
+    deadline = time.monotonic() + seconds
     while not condition():
-        assert time.monotonic() < deadline, f"{what} never happened"
-        time.sleep(0.05)
+        if time.monotonic() >= deadline:
+            return False
+        time.sleep(every)
+    return True
+
+
+def wait_for(condition, what, every=0.05):
+    if not within(30, condition, every):
+        raise AssertionError(f"{what} never happened")
 
 
 class WindowManager:
@@ -187,17 +195,14 @@ class WindowManager:
         display = x11.XOpenDisplay(environment["DISPLAY"].encode())
         try:
             probe = x11.XCreateSimpleWindow(display, x11.XDefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0)
-            deadline = time.monotonic() + 30
-            while True:
+            for _ in range(30):
                 x11.XMapWindow(display, probe)
                 x11.XSync(display, 0)
-                tried = time.monotonic()
-                while time.monotonic() < tried + 1 and probe not in client_list(environment):
-                    time.sleep(0.05)
-                if probe in client_list(environment):
+                if within(1, lambda: probe in client_list(environment)):
                     break
-                assert time.monotonic() < deadline, "the window manager never managed a window"
                 x11.XUnmapWindow(display, probe)
+            else:
+                raise AssertionError("the window manager never managed a window")
             x11.XDestroyWindow(display, probe)
             x11.XSync(display, 0)
             wait_for(lambda: probe not in client_list(environment), "the end of the window manager's first window")
